@@ -1,0 +1,126 @@
+#include "app/name_list_model.hpp"
+
+#include <QTableView>
+#include <algorithm>
+#include <charconv>
+
+#include "app/app_icons.hpp"
+#include "app/list_view.hpp"
+#include "app/qt_text.hpp"
+
+namespace qinghe {
+
+namespace {
+
+// The score column holds a decimal text; an empty or unreadable one sorts as 0.
+int scoreOf(const NameListRow& row) {
+    const std::string& text = row.columns[ColScore];
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+NameListModel::NameListModel(QObject* parent)
+    : QAbstractTableModel(parent), rowIcon_(appIcon(AppIcon::ListRow)) {}
+
+int NameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int NameListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : NameListColumnCount;
+}
+
+QVariant NameListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const NameListRow& row = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole: {
+        QString text = toQString(row.columns[static_cast<size_t>(index.column())]);
+        // The saved names and the scoring list keep surname and given name apart with a line
+        // break; the cell shows the name on one line like every other list.
+        if (index.column() == ColName) text.remove(QStringLiteral("\r\n"));
+        return text;
+    }
+    case Qt::ToolTipRole:
+        if (index.column() == ColName) {
+            QString text = toQString(row.columns[ColName]);
+            return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        }
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == ColNumber) return rowIcon_;
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= NameListColumnCount) return {};
+    if (role == Qt::DisplayRole) return toQString(nameListHeaders()[static_cast<size_t>(section)]);
+    return {};
+}
+
+void NameListModel::resetRows(size_t count) {
+    beginResetModel();
+    rows_.assign(count, NameListRow{});
+    endResetModel();
+}
+
+void NameListModel::resetRows(std::vector<NameListRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void NameListModel::appendRow(NameListRow row) {
+    const int at = static_cast<int>(rows_.size());
+    beginInsertRows({}, at, at);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+void NameListModel::setRow(size_t position, NameListRow row) {
+    if (position >= rows_.size()) return;
+    rows_[position] = std::move(row);
+    const int r = static_cast<int>(position);
+    emit dataChanged(index(r, 0), index(r, NameListColumnCount - 1));
+}
+
+void NameListModel::keepRows(size_t count) {
+    if (count >= rows_.size()) return;
+    beginRemoveRows({}, static_cast<int>(count), static_cast<int>(rows_.size()) - 1);
+    rows_.resize(count);
+    endRemoveRows();
+}
+
+void NameListModel::sortByScoreAndRenumber() {
+    beginResetModel();
+    std::vector<std::pair<int, size_t>> keys;
+    keys.reserve(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i) keys.emplace_back(scoreOf(rows_[i]), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<NameListRow> sorted;
+    sorted.reserve(rows_.size());
+    for (const auto& key : keys) sorted.push_back(std::move(rows_[key.second]));
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i].columns[ColNumber] = std::to_string(i + 1);
+    rows_ = std::move(sorted);
+    endResetModel();
+}
+
+void NameListModel::editRows(const std::function<void(std::vector<NameListRow>&)>& edit) {
+    beginResetModel();
+    edit(rows_);
+    endResetModel();
+}
+
+void NameListModel::configureView(QTableView* view) {
+    const auto& widths = nameListWidths();
+    setUpListView(view, std::vector<int>(widths.begin(), widths.end()));
+}
+
+}  // namespace qinghe
