@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/name_list_model.hpp"
+#include "gui/name_list_model.hpp"
+#include "app/mode_selection_page.hpp"
 #include "app/qinghe_main.hpp"
+#include "generate/gui/result_pages.hpp"
 #include "app/single_instance_guard.hpp"
 #include "store/name_database.hpp"
 
@@ -37,17 +39,12 @@ void BM_SuperAuspiciousInTheWindow(benchmark::State& state) {
         qinghe::SingleInstanceGuard guard(folder().filePath("qinghe.lock"));
         auto window = std::make_unique<qinghe::QingHeMain>(database, folder().path());
         if (!window->startUp(guard)) std::abort();
-        auto loaded = [&] {
-            qinghe::NameDatabase::Statement s = database.query("select count(*) from QH_EName");
-            bool any = database.columnInt(s, 0) > 0;
-            database.finalize(s);
-            return any;
-        };
+        auto loaded = [&] { return window->loadStatus().state() == qinghe::LoadStatus::State::Ready; };
         while (!loaded()) QApplication::processEvents(QEventLoop::AllEvents, 10);
         QApplication::processEvents();
-        window->编辑框_姓氏->setText(QString::fromUtf8("李"));
-        window->单选框_超吉起名->click();
-        window->按钮_起名->click();
+        window->modeSelectionPage->编辑框_姓氏->setText(QString::fromUtf8("李"));
+        window->modeSelectionPage->单选框_超吉起名->click();
+        window->modeSelectionPage->按钮_起名->click();
 
         qint64 longestGap = 0, last = 0;
         QElapsedTimer clock;
@@ -59,13 +56,13 @@ void BM_SuperAuspiciousInTheWindow(benchmark::State& state) {
             last = now;
         });
         tick.start(5);
-        window->按钮_超吉生成->click();
+        window->superAuspiciousPage->按钮_超吉生成->click();
         // The job is over when its generate button is enabled again.
-        while (!window->按钮_超吉生成->isEnabled() || clock.elapsed() < 50)
+        while (!window->superAuspiciousPage->按钮_超吉生成->isEnabled() || clock.elapsed() < 50)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(clock.elapsed() / 1000.0);
         state.counters["longest_gap_ms"] = static_cast<double>(longestGap);
-        state.counters["names"] = qinghe::QingHeMain::nameListModel(window->超级列表框_超吉起名)->rowCount();
+        state.counters["names"] = qinghe::nameListModelOf(window->superAuspiciousPage->超级列表框_超吉起名)->rowCount();
         window->close();
     }
 }

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs everything QingHe needs to build, test and run on Debian 12, and the npm packages the
-# data build reads. Safe to run again: installed packages are skipped.
+# data build reads. Safe to run again: when every package is installed and the npm packages match
+# package-lock.json, it touches neither the network nor the package database.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
   libsqlite3-dev
-  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libgl-dev
-  libnova-dev unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev
-  googletest libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev qt6-translations-l10n
+  libnova-dev unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev python3-jieba
+  espeak-ng libespeak-ng-dev
+  googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-wqy-zenhei xvfb xauth
 )
+# Every name above is a real package (not a virtual one that dpkg never reports as installed), so
+# that a set-up machine finds nothing missing.
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then runs the generation
-# tests again in a ThreadSanitizer build.
+# Installs what is missing, builds everything (warnings are errors) and runs every test; then runs
+# the Qt-free core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the generation tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh -DQINGHE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# The worker thread under ThreadSanitizer, on the database the main build made.
-cmake -S . -B build-tsan -G Ninja -DQINGHE_TSAN=ON -DQINGHE_BUILD_GUI=OFF -DQINGHE_BUILD_BENCH=OFF \
-  -DQINGHE_BUILD_DATA=OFF -DQINGHE_TEST_DATABASE="$PWD/build/bin/data/namedata.db" >/dev/null
+# The sanitizer builds use the database the main build made.
+database="$PWD/build/bin/data/namedata.db"
+core_only=(-DQINGHE_BUILD_GUI=OFF -DQINGHE_BUILD_BENCH=OFF -DQINGHE_BUILD_DATA=OFF
+           -DQINGHE_TEST_DATABASE="$database" -DQINGHE_WERROR=ON)
+
+# The core and all its tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -G Ninja -DQINGHE_ASAN=ON "${core_only[@]}" >/dev/null
+cmake --build build-asan -j "$(nproc)"
+ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+
+# The worker thread under ThreadSanitizer.
+cmake -S . -B build-tsan -G Ninja -DQINGHE_TSAN=ON "${core_only[@]}" >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target generate_tests generate_real_data_tests store_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" \
-  -R '^(RealData|Combination|NameDatabaseTest|SortRows|ContainsCharacters)'
+  -R '^(RealData|Combination|NameDatabaseTest|SortRows|ContainsCharacters|GenerationWorker)'

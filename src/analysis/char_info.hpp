@@ -27,7 +27,8 @@ struct CharInfo {
 enum class CharFields { All, StrokesAndElement };
 
 // Reads the row of the character table whose 汉字 equals ch. No row gives empty texts and zero
-// counts (only character is set). The value is bound, so any text may be looked up.
+// counts (only character is set). The value is bound, so any text may be looked up. An SQL
+// failure (a closed or damaged database) throws DatabaseError instead of passing for no row.
 CharInfo lookupCharacter(NameDatabase& db, const std::string& ch, CharFields fields = CharFields::All);
 
 // A row exists with an element and a simplified stroke count other than 0.

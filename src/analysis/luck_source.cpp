@@ -8,17 +8,15 @@ namespace qinghe {
 std::string numberLuck(NameDatabase& db, int number) {
     NameDatabase::Statement row =
         db.query(gbk("select * from QH_八一灵动数 where Id=") + std::to_string(number));
-    std::string luck = db.columnText(row, number_col::Luck);
-    db.finalize(row);
-    return luck;
+    row.throwIfFailed();
+    return db.columnText(row, number_col::Luck);
 }
 
 std::string talentLuck(NameDatabase& db, const std::string& talents) {
     static const std::string sql = gbk("select * from QH_三才配置 where 三才=?");
     NameDatabase::Statement row = db.query(sql, {talents});
-    std::string luck = db.columnText(row, talent_col::Luck);
-    db.finalize(row);
-    return luck;
+    row.throwIfFailed();
+    return db.columnText(row, talent_col::Luck);
 }
 
 const std::string& DatabaseLuck::numberLuck(int number) {

@@ -11,7 +11,7 @@
 namespace qinghe {
 
 // The 吉凶 word of a grid number, read from QH_八一灵动数; "" when there is no row. The number is
-// looked up as it is, also above 81.
+// looked up as it is, also above 81. Both readers throw DatabaseError when the read fails.
 std::string numberLuck(NameDatabase& db, int number);
 // The 吉凶 word of a three-talent text such as 木火土, read from QH_三才配置; "" when no row.
 std::string talentLuck(NameDatabase& db, const std::string& talents);

@@ -2,31 +2,27 @@
 
 #include <chrono>
 
+#include "store/gbk_text.hpp"
+
 namespace qinghe {
 
 std::string removeSpaces(const std::string& text) {
+    // Whole characters only: the bytes A1 A1 that end one character and start the next (丁 B6A1
+    // before 、 A1A2) are not a full-width space.
+    static const std::string fullWidthSpace = "\xA1\xA1";
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b == ' ') continue;
-        if (b == 0xA1 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA1) {
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
+    forEachCharacter(text, [&](std::string_view c) {
+        if (c != " " && c != fullWidthSpace) out += c;
+    });
     return out;
 }
 
 std::vector<std::string> splitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     if (removeSpaces(text).empty()) return characters;
-    for (size_t i = 0; i < text.size();) {
-        size_t length = static_cast<unsigned char>(text[i]) > 122 && i + 1 < text.size() ? 2 : 1;
-        characters.push_back(text.substr(i, length));
-        i += length;
-    }
+    forEachCharacter(
+        text, [&](std::string_view c) { characters.emplace_back(c); }, CharRule::ByteAbove122);
     return characters;
 }
 
@@ -53,14 +49,10 @@ bool isGb2312Hanzi(const std::string& text) {
 }
 
 std::string keepGb2312Hanzi(const std::string& text) {
-    std::string s = removeSpaces(text);
     std::string kept;
-    for (size_t i = 0; i < s.size();) {
-        size_t length = static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size() ? 2 : 1;
-        std::string character = s.substr(i, length);
-        if (isGb2312Hanzi(character)) kept += character;
-        i += length;
-    }
+    forEachCharacter(text, [&](std::string_view c) {
+        if (isGb2312Hanzi(std::string(c))) kept += c;
+    });
     return kept;
 }
 

@@ -8,9 +8,9 @@
 
 namespace qinghe {
 
-// Cuts a text into its characters: a byte above 122 starts a two-byte character (so the ASCII
-// bytes { | } ~ and 127 also take the byte after them); any other byte is a character of its own,
-// spaces included. A text made only of half- and full-width spaces gives the empty list.
+// Cuts a text into its characters by the rule CharRule::ByteAbove122 (gbk_text.hpp): a byte above
+// 122 starts a two-byte character; any other byte is a character of its own, spaces included. A
+// text made only of half- and full-width spaces gives the empty list.
 std::vector<std::string> splitCharacters(const std::string& text);
 
 // Forward Fisher-Yates shuffle, reseeded from the clock at every call.
@@ -26,7 +26,8 @@ std::string keepGb2312Hanzi(const std::string& text);
 // 0xB0-0xF7, second byte 0xA1-0xFE).
 bool isGb2312Hanzi(const std::string& text);
 
-// The text without its half-width spaces and full-width spaces (0xA1 0xA1).
+// The text without its half-width spaces and full-width spaces (the character A1A1), walking
+// whole GBK characters.
 std::string removeSpaces(const std::string& text);
 
 }  // namespace qinghe

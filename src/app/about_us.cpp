@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/app_icons.hpp"
+#include "gui/app_icons.hpp"
 
 namespace qinghe {
 

@@ -1,10 +1,12 @@
 // qinghe: the desktop program. It takes no arguments.
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyleFactory>
 
-#include "app/app_icons.hpp"
 #include "app/qinghe_main.hpp"
 #include "app/single_instance_guard.hpp"
+#include "gui/app_icons.hpp"
+#include "store/gbk_text.hpp"
 #include "store/name_database.hpp"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +15,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("qinghe"));
     QApplication::setDesktopFileName(QStringLiteral("qinghe"));
     QApplication::setWindowIcon(qinghe::appIcon(qinghe::AppIcon::Application));
+
+    // Every text of the program is GBK: without the C library's converter nothing would read.
+    if (const std::string& problem = qinghe::gbkConverterProblem(); !problem.empty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("青禾取名软件"), QString::fromStdString(problem));
+        return 1;
+    }
 
     // The process-wide objects, closed and empty; they live until the program ends. The
     // database is declared before the window, so it outlives the loader the window runs.

@@ -2,35 +2,35 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QRadioButton>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "app/about_us.hpp"
-#include "app/app_icons.hpp"
-#include "app/name_list_model.hpp"
-#include "app/qt_text.hpp"
+#include "app/mode_selection_page.hpp"
 #include "app/saved_names.hpp"
+#include "app/saved_names_page.hpp"
 #include "app/settings_file.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
-#include "bazi/bazi_reading.hpp"
+#include "bazi/gui/bazi_page.hpp"
+#include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_char_dialog.hpp"
 #include "generate/gui/generation_controller.hpp"
+#include "generate/gui/poetry_page.hpp"
+#include "generate/gui/result_pages.hpp"
+#include "gui/app_icons.hpp"
+#include "gui/page_widgets.hpp"
+#include "gui/qt_text.hpp"
+#include "reports/gui/scoring_page.hpp"
 #include "store/database_loader.hpp"
 #include "store/gbk_text.hpp"
 #include "store/name_database.hpp"
@@ -38,22 +38,6 @@
 namespace qinghe {
 
 namespace {
-
-// Fills a date list with the numbers from..to and selects one of them by its position.
-void fillNumberList(QComboBox* list, int from, int to, int selected) {
-    QStringList items;
-    items.reserve(to - from + 1);
-    for (int n = from; n <= to; ++n) items << QString::number(n);
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(selected);
-}
-
-// The date lists of the program: the years 1970 to 2030 with 2013 selected, months, days,
-// hours and minutes from their first entry.
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 2030;
-constexpr int kDefaultYearIndex = 2013 - kFirstYear;  // 43
 
 QString classicModeHint() {
     return QStringLiteral("高速生成,以好听为主,不考虑名字的五行数理等因素");
@@ -67,30 +51,49 @@ QingHeMain::QingHeMain(NameDatabase& database, QString programFolder, QWidget* p
     setWindowIcon(appIcon(AppIcon::Application));
     resize(729, 513);
 
-    高级选择夹1 = new QTabWidget(this);
-    高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
-    高级选择夹1->setDocumentMode(false);
-    高级选择夹1->addTab(buildModeSelectionPage(), QStringLiteral("模式选择"));
-    高级选择夹1->addTab(buildHighScorePage(), QStringLiteral("高分模式"));
-    高级选择夹1->addTab(buildPoetryPage(), QStringLiteral("诗词起名"));
-    高级选择夹1->addTab(buildCombinationPage(), QStringLiteral("组合起名"));
-    高级选择夹1->addTab(buildNicknamePage(), QStringLiteral("起小名"));
-    高级选择夹1->addTab(buildEnglishPage(), QStringLiteral("起英文名"));
-    高级选择夹1->addTab(buildBaziPage(), QStringLiteral("生辰八字"));
-    高级选择夹1->addTab(buildScoringPage(), QStringLiteral("姓名评分"));
-    高级选择夹1->addTab(buildSavedNamesPage(), QStringLiteral("起名记录"));
-    高级选择夹1->addTab(buildSuperAuspiciousPage(), QStringLiteral("超吉模式"));
-    高级选择夹1->addTab(buildClassicPage(), QStringLiteral("经典模式"));
-    // Pages change only through the toolbar, the first menu and the generation commands.
-    高级选择夹1->tabBar()->hide();
-    高级选择夹1->setCurrentIndex(PageModeSelection);
-    setCentralWidget(高级选择夹1);
-
+    buildPages();
     buildToolbar();
     buildMenus();
     buildStatusBar();
     connectModeButtons();
-    generation_ = new GenerationController(*this);
+    generation_ = new GenerationController(
+        *this,
+        {highScorePage, poetryPage, combinationPage, nicknamePage, englishPage, superAuspiciousPage, classicPage},
+        this);
+    connect(modeSelectionPage->按钮_起名, &QPushButton::clicked, this,
+            [this] { generation_->startRequested(modeSelectionPage->selectedMode()); });
+    connect(modeSelectionPage, &ModeSelectionPage::generationCharRequested, this,
+            &QingHeMain::openGenerationCharDialog);
+    connect(savedNamesPage, &SavedNamesPage::reportRequested, this, &QingHeMain::openSavedNameReport);
+}
+
+void QingHeMain::buildPages() {
+    高级选择夹1 = new QTabWidget(this);
+    高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
+    高级选择夹1->setDocumentMode(false);
+    modeSelectionPage = new ModeSelectionPage;
+    highScorePage = new HighScorePage;
+    poetryPage = new PoetryPage;
+    combinationPage = new CombinationPage;
+    nicknamePage = new NicknamePage;
+    englishPage = new EnglishPage;
+    baziPage = new BaziPage(modeSelectionPage->birthInputs());
+    scoringPage = new ScoringPage;
+    savedNamesPage = new SavedNamesPage;
+    superAuspiciousPage = new SuperAuspiciousPage;
+    classicPage = new ClassicPage;
+    const std::pair<QWidget*, QString> pages[MainPageCount] = {
+        {modeSelectionPage, QStringLiteral("模式选择")}, {highScorePage, QStringLiteral("高分模式")},
+        {poetryPage, QStringLiteral("诗词起名")},        {combinationPage, QStringLiteral("组合起名")},
+        {nicknamePage, QStringLiteral("起小名")},        {englishPage, QStringLiteral("起英文名")},
+        {baziPage, QStringLiteral("生辰八字")},          {scoringPage, QStringLiteral("姓名评分")},
+        {savedNamesPage, QStringLiteral("起名记录")},    {superAuspiciousPage, QStringLiteral("超吉模式")},
+        {classicPage, QStringLiteral("经典模式")}};
+    for (const auto& [page, title] : pages) 高级选择夹1->addTab(page, title);
+    // Pages change only through the toolbar, the first menu and the generation commands.
+    高级选择夹1->tabBar()->hide();
+    高级选择夹1->setCurrentIndex(PageModeSelection);
+    setCentralWidget(高级选择夹1);
 }
 
 QingHeMain::~QingHeMain() {
@@ -109,9 +112,10 @@ bool QingHeMain::startUp(SingleInstanceGuard& guard) {
     skinCounter_.reset();
 
     setWindowTitle(QStringLiteral("青禾取名软件"));
-    fillMainDateLists();
-    queryBaziReading();
-    lastSurname_ = toGbk(编辑框_姓氏->text());
+    const BirthInputs birth = birthInputs();
+    fillDateLists(birth.year, birth.month, birth.day, birth.hour, birth.minute);
+    baziPage->queryReading();
+    generation_->lastSurname() = toGbk(birth.surname->text());
     setStatusMode(0, classicModeHint());
     restoreSettings();
     generationChar_ = GenerationCharSetting{};
@@ -121,17 +125,16 @@ bool QingHeMain::startUp(SingleInstanceGuard& guard) {
     return true;
 }
 
-void QingHeMain::fillMainDateLists() {
-    fillNumberList(组合框_年份, kFirstYear, kLastYear, kDefaultYearIndex);
-    fillNumberList(组合框_月份, 1, 12, 0);
-    fillNumberList(组合框_日子, 1, 31, 0);
-    fillNumberList(组合框_时间, 0, 23, 0);
-    fillNumberList(组合框_分钟, 0, 59, 0);
+BirthInputs QingHeMain::birthInputs() { return modeSelectionPage->birthInputs(); }
+
+void QingHeMain::setModeSelectionEnabled(bool enabled, bool menuToo) {
+    toolbarButtons[0]->setEnabled(enabled);
+    if (menuToo) commandMenuItems[0]->setEnabled(enabled);
 }
 
 // ---- pages and commands ----
 
-void QingHeMain::showPage(int page) {
+void QingHeMain::showPage(MainPage page) {
     if (page >= 0 && page < MainPageCount) 高级选择夹1->setCurrentIndex(page);
 }
 
@@ -143,11 +146,11 @@ void QingHeMain::runToolbarCommand(int position) {
         showPage(PageModeSelection);
         break;
     case 2:
-        prepareBaziPage();
+        baziPage->prepare();
         showPage(PageBazi);
         break;
     case 4:
-        prepareScoringPage();
+        scoringPage->prepare(modeSelectionPage->编辑框_姓氏->text());
         showPage(PageScoring);
         break;
     case 6:
@@ -167,104 +170,6 @@ void QingHeMain::setStatusMode(int image, const QString& hint) {
     statusImageLabel_->setPixmap(
         modeImage(image).pixmap(QSize(side, side), devicePixelRatioF()));
     statusTextLabel_->setText(hint);
-}
-
-void QingHeMain::prepareScoringPage() {
-    编辑框_评分姓氏->setText(编辑框_姓氏->text());
-    fillNumberList(组合框_评分年份, kFirstYear, kLastYear, kDefaultYearIndex);
-    fillNumberList(组合框_评分月份, 1, 12, 0);
-    fillNumberList(组合框_评分日子, 1, 31, 0);
-    fillNumberList(组合框_评分时间, 0, 23, 0);
-    fillNumberList(组合框_评分分钟, 0, 59, 0);
-}
-
-void QingHeMain::applyElementInterlock(QCheckBox* master) {
-    int m = -1;
-    for (int i = 0; i < 4; ++i)
-        if (elementMasters[static_cast<size_t>(i)] == master) m = i;
-    if (m < 0) return;
-    // Masters 0 and 1 (second, third character) form one pair, 2 and 3 (all characters) the
-    // other. Setting a box from here does not run its own click handler.
-    QCheckBox* partner = elementMasters[static_cast<size_t>(m ^ 1)];
-    const int otherPair = m < 2 ? 2 : 0;
-    QCheckBox* others[2] = {elementMasters[static_cast<size_t>(otherPair)],
-                            elementMasters[static_cast<size_t>(otherPair + 1)]};
-    auto& elements = elementBoxes[static_cast<size_t>(m)];
-    if (master->isChecked()) {
-        for (QCheckBox* other : others) {
-            other->setEnabled(false);
-            other->setChecked(false);
-        }
-        for (QCheckBox* box : elements) box->setEnabled(true);
-    } else {
-        if (!partner->isChecked())
-            for (QCheckBox* other : others) other->setEnabled(true);
-        for (QCheckBox* box : elements) box->setEnabled(false);  // their ticks stay
-    }
-}
-
-// ---- the eight characters ----
-
-void QingHeMain::prepareBaziPage() {
-    透明标签_起名日期->setText(组合框_年份->currentText() + QStringLiteral("年") +
-                               组合框_月份->currentText() + QStringLiteral("月") +
-                               组合框_日子->currentText() + QStringLiteral("日") +
-                               组合框_时间->currentText() + QStringLiteral("时"));
-    fillNumberList(组合框_八字年份, kFirstYear, kLastYear, kDefaultYearIndex);
-    fillNumberList(组合框_八字月份, 1, 12, 0);
-    fillNumberList(组合框_八字日子, 1, 31, 0);
-    fillNumberList(组合框_八字时间, 0, 23, 0);
-}
-
-void QingHeMain::queryBaziReading() {
-    const bool custom = 单选框_自定义日期->isChecked();
-    QComboBox* year = custom ? 组合框_八字年份 : 组合框_年份;
-    QComboBox* month = custom ? 组合框_八字月份 : 组合框_月份;
-    QComboBox* day = custom ? 组合框_八字日子 : 组合框_日子;
-    QComboBox* hour = custom ? 组合框_八字时间 : 组合框_时间;
-    const BaziReading reading =
-        baziReading(toGbk(year->currentText()), toGbk(month->currentText()),
-                    toGbk(day->currentText()), toGbk(hour->currentText()));
-    if (!reading.ok()) {
-        // A date that does not exist (the 30th of the second month, say): say so and keep the
-        // reading that is shown.
-        QMessageBox::information(this, QStringLiteral("提示"), toQString(reading.failure));
-        return;
-    }
-    QString text = toQString(reading.text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    编辑框_八字信息->setPlainText(text);
-    八字五行标签->setText(toQString(reading.eightElements));
-    缺五行标签->setText(toQString(reading.missingElements));
-}
-
-// ---- saved names ----
-
-NameListModel* QingHeMain::nameListModel(QTableView* view) {
-    return view ? qobject_cast<NameListModel*>(view->model()) : nullptr;
-}
-
-void QingHeMain::addSavedName(const NameListRow& source, const std::string& surname,
-                              const std::string& given) {
-    std::vector<NameListRow> records = savedNamesModel_->rows();
-    if (qinghe::addSavedName(records, source, surname, given))
-        savedNamesModel_->appendRow(std::move(records.back()));
-}
-
-void QingHeMain::deleteSavedName() {
-    const QModelIndexList selected = 超级列表框_记录列表->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
-    std::vector<NameListRow> records = savedNamesModel_->rows();
-    if (qinghe::deleteSavedName(records, static_cast<size_t>(selected.first().row())))
-        savedNamesModel_->resetRows(std::move(records));
-}
-
-std::string QingHeMain::savedNamesToText() const {
-    return qinghe::savedNamesToText(savedNamesModel_->rows());
-}
-
-void QingHeMain::restoreSavedNames(const std::string& stored) {
-    savedNamesModel_->resetRows(qinghe::restoreSavedNames(stored));
 }
 
 // ---- settings ----
@@ -292,26 +197,28 @@ void QingHeMain::restoreSettings() {
     settings.load();  // a missing file reads as empty values
     const std::string& section = settingsSection();
     auto value = [&](const std::string& key) { return settings.value(section, key); };
-    编辑框_姓氏->setText(toQString(value(keys().surname)));
-    组合框_性别->setCurrentIndex(settingNumber(value(keys().sex)) != 0 ? 1 : 0);
-    组合框_名字个数->setCurrentIndex(settingNumber(value(keys().nameLength)) == 1 ? 1 : 0);
-    编辑框_组合的字->setText(toQString(value(keys().combination)));
-    编辑框_英文名字->setText(toQString(value(keys().englishName)));
-    编辑框_评分名字->setText(toQString(value(keys().scoringName)));
-    restoreSavedNames(value(savedNamesKey()));
+    const BirthInputs birth = birthInputs();
+    birth.surname->setText(toQString(value(keys().surname)));
+    birth.sex->setCurrentIndex(settingNumber(value(keys().sex)) != 0 ? 1 : 0);
+    birth.nameLength->setCurrentIndex(settingNumber(value(keys().nameLength)) == 1 ? 1 : 0);
+    combinationPage->编辑框_组合的字->setText(toQString(value(keys().combination)));
+    englishPage->编辑框_英文名字->setText(toQString(value(keys().englishName)));
+    scoringPage->编辑框_评分名字->setText(toQString(value(keys().scoringName)));
+    savedNamesPage->restore(value(savedNamesKey()));
 }
 
 void QingHeMain::writeSettings() {
     SettingsFile settings(defaultSettingsPath());
     settings.load();  // keys of other programs' versions stay where they are
     const std::string& section = settingsSection();
-    settings.setValue(section, keys().surname, toGbk(编辑框_姓氏->text()));
-    settings.setValue(section, keys().sex, std::to_string(组合框_性别->currentIndex()));
-    settings.setValue(section, keys().nameLength, std::to_string(组合框_名字个数->currentIndex()));
-    settings.setValue(section, keys().combination, toGbk(编辑框_组合的字->text()));
-    settings.setValue(section, keys().englishName, toGbk(编辑框_英文名字->text()));
-    settings.setValue(section, keys().scoringName, toGbk(编辑框_评分名字->text()));
-    settings.setValue(section, savedNamesKey(), savedNamesToText());
+    const BirthInputs birth = birthInputs();
+    settings.setValue(section, keys().surname, toGbk(birth.surname->text()));
+    settings.setValue(section, keys().sex, std::to_string(birth.sex->currentIndex()));
+    settings.setValue(section, keys().nameLength, std::to_string(birth.nameLength->currentIndex()));
+    settings.setValue(section, keys().combination, toGbk(combinationPage->编辑框_组合的字->text()));
+    settings.setValue(section, keys().englishName, toGbk(englishPage->编辑框_英文名字->text()));
+    settings.setValue(section, keys().scoringName, toGbk(scoringPage->编辑框_评分名字->text()));
+    settings.setValue(section, savedNamesKey(), savedNamesPage->toText());
     settings.save();  // a folder without rights loses the settings silently
 }
 
@@ -322,13 +229,14 @@ QString QingHeMain::databaseFile() const {
 }
 
 void QingHeMain::startDatabaseLoader() {
-    const std::string file = toGbk(databaseFile());
+    const std::filesystem::path file = toPath(databaseFile());
     loaderThread_ = std::thread([this, file] {
-        loadNameDatabase(database_, file, [this](const std::string& message) {
+        const bool loaded = loadNameDatabase(database_, file, [this](const std::string& message) {
             const QString text = toQString(message);
             QMetaObject::invokeMethod(
                 this, [this, text] { showLoaderMessage(text); }, Qt::QueuedConnection);
         });
+        loadStatus_.publish(loaded);
     });
 }
 
@@ -372,17 +280,8 @@ void QingHeMain::showAbout() {
 // ---- the generation character marker ----
 
 void QingHeMain::updateGenerationCharMarker() {
-    标签_设置辈份->setStyleSheet(generationChar_.enabled ? QStringLiteral("color: rgb(255, 0, 0);")
+    modeSelectionPage->标签_设置辈份->setStyleSheet(generationChar_.enabled ? QStringLiteral("color: rgb(255, 0, 0);")
                                                          : QStringLiteral("color: rgb(96, 96, 96);"));
-}
-
-bool QingHeMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == 标签_设置辈份 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openGenerationCharDialog();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---- shut-down ----
@@ -397,15 +296,13 @@ void QingHeMain::shutDown() {
     shutDownDone_ = true;
     // The job stops first, so that no worker call reaches a closing database. A loader still
     // copying is let finish: closing under it would only make it open the database again.
-    stopGenerationJob();
+    generation_->terminate();
     if (loaderThread_.joinable()) loaderThread_.join();
     database_.close();
     writeSettings();
     if (about_) about_->close();
     QCoreApplication::quit();
 }
-
-void QingHeMain::stopGenerationJob() { generation_->terminate(); }
 
 void QingHeMain::openGenerationCharDialog() {
     GenerationCharDialog dialog(generationChar_, this);

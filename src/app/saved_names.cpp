@@ -31,8 +31,7 @@ std::vector<std::string> splitStoredText(const std::string& text, char separator
     size_t pieceStart = 0;
     size_t i = 0;
     while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x80) {
+        if (characterLength(text, i) == 2) {
             i += 2;  // a two-byte character: its second byte is never a separator
             continue;
         }

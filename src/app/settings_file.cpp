@@ -1,6 +1,6 @@
 #include "app/settings_file.hpp"
 
-#include "app/replace_file.hpp"
+#include "common/replace_file.hpp"
 
 
 #include <cstdio>

@@ -41,8 +41,9 @@ public:
     // single-line texts.
     void setValue(const std::string& section, const std::string& key, const std::string& value);
 
-    // Writes everything to "<path>.new", flushes it to the disk and renames it over the file,
-    // creating the folder when needed. Returns false when any step fails; the old file is then
+    // Writes everything to a new file of its own beside the file, flushes it to the disk and
+    // renames it over the file (through a symbolic link to its target), creating the folder when
+    // needed. Returns false when any step fails; the old file is then
     // left as it was.
     bool save() const;
 

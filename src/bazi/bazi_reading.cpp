@@ -51,11 +51,7 @@ std::optional<int> parseDecimal(std::string_view text) {
 // Occurrences of a two-byte character in a GBK text, counted character by character.
 int countCharacter(const std::string& text, std::string_view character) {
     int count = 0;
-    for (size_t i = 0; i < text.size();) {
-        size_t width = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
-        if (text.compare(i, width, character) == 0) ++count;
-        i += width;
-    }
+    forEachCharacter(text, [&](std::string_view c) { count += c == character; });
     return count;
 }
 

@@ -100,11 +100,10 @@ std::string LunarCalendar::formatLunarDate(const BirthMoment& moment, std::strin
     std::string out;
     out.reserve(pattern.size() + 16);
     for (size_t i = 0; i < pattern.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(pattern[i]);
-        if (c >= 0x81 && i + 1 < pattern.size()) {  // a two-byte GBK character: copy it whole
+        if (characterLength(pattern, i) == 2) {  // a two-byte GBK character: copy it whole
             out += pattern.substr(i, 2);
             ++i;
-        } else if (c == '%' && i + 1 < pattern.size() &&
+        } else if (pattern[i] == '%' && i + 1 < pattern.size() &&
                    (pattern[i + 1] == 'Y' || pattern[i + 1] == 'M' || pattern[i + 1] == 'D')) {
             char field = pattern[++i];
             out += field == 'Y' ? yearName : field == 'M' ? monthName : dayName;

@@ -7,13 +7,13 @@
 
 namespace qinghe::cli {
 
-CliContext::CliContext(std::string databasePath, std::ostream& out_, std::ostream& err_)
+CliContext::CliContext(std::filesystem::path databasePath, std::ostream& out_, std::ostream& err_)
     : out(out_), err(err_), databasePath_(std::move(databasePath)) {}
 
 NameDatabase& CliContext::database() {
     if (!loaded_) {
-        bool ok = loadNameDatabase(db_, utf8ToGbk(databasePath_), [&](const std::string& message) {
-            err << gbkToUtf8(message) << " (" << databasePath_ << ")\n";
+        bool ok = loadNameDatabase(db_, databasePath_, [&](const std::string& message) {
+            err << gbkToUtf8(message) << " (" << databasePath_.string() << ")\n";
         });
         if (!ok) throw DatabaseUnavailable("database not loaded");
         loaded_ = true;

@@ -2,6 +2,7 @@
 // database (loaded on first use) and the two output streams.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -22,14 +23,14 @@ struct DatabaseUnavailable : std::runtime_error {
 
 class CliContext {
 public:
-    CliContext(std::string databasePath, std::ostream& out, std::ostream& err);
+    CliContext(std::filesystem::path databasePath, std::ostream& out, std::ostream& err);
     // The loaded database; throws DatabaseUnavailable after printing the loader's message.
     NameDatabase& database();
     std::ostream& out;
     std::ostream& err;
 
 private:
-    std::string databasePath_;
+    std::filesystem::path databasePath_;
     NameDatabase db_;
     bool loaded_ = false;
 };

@@ -7,15 +7,16 @@
 #include <iostream>
 
 #include "cli/cli_command.hpp"
+#include "store/gbk_text.hpp"
 
 namespace {
 
-std::string defaultDatabasePath() {
+std::filesystem::path defaultDatabasePath() {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     std::filesystem::path folder =
         n > 0 ? std::filesystem::path(std::string(buffer, n)).parent_path() : ".";
-    return (folder / "data" / "namedata.db").string();
+    return folder / "data" / "namedata.db";
 }
 
 void printHelp(std::ostream& out) {
@@ -43,7 +44,11 @@ void printHelp(std::ostream& out) {
 int main(int argc, char** argv) {
     using namespace qinghe::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string databasePath = defaultDatabasePath();
+    if (const std::string& problem = qinghe::gbkConverterProblem(); !problem.empty()) {
+        std::cerr << "qinghe-cli: " << problem << '\n';
+        return 1;
+    }
+    std::filesystem::path databasePath = defaultDatabasePath();
     size_t i = 0;
     for (; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
@@ -75,6 +80,9 @@ int main(int argc, char** argv) {
             std::cerr << "qinghe-cli " << name << ": " << e.what() << '\n';
             return 2;
         } catch (const DatabaseUnavailable&) {
+            return 1;
+        } catch (const qinghe::DatabaseError& e) {
+            std::cerr << "qinghe-cli " << name << ": database error: " << e.what() << '\n';
             return 1;
         }
     }

@@ -26,7 +26,7 @@ bool containsCharacters(const std::string& text, const std::string& needle) {
     // Walk character starts the way splitCharacters cuts the text.
     for (size_t i = 0; i + needle.size() <= text.size();) {
         if (text.compare(i, needle.size(), needle) == 0) return true;
-        i += static_cast<unsigned char>(text[i]) > 122 && i + 1 < text.size() ? 2 : 1;
+        i += characterLength(text, i, CharRule::ByteAbove122);
     }
     return false;
 }

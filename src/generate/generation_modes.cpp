@@ -36,7 +36,7 @@ void GenerationJob::setUpHighScore() {
     window_.setControlEnabled(JobControlId::HighScorePause, false);
     window_.setControlEnabled(JobControlId::HighScoreAgain, false);
     window_.setControlEnabled(JobControlId::HighScoreExport, false);
-    window_.showPage(page::HighScore);
+    window_.showPage(GenerationPage::HighScore);
     std::vector<std::string> characters = splitCharacters(highScoreCharacters(girl_));
     shuffle(characters);
     size_t wanted = nameLength_ == 2 ? 400 : 1000;
@@ -46,7 +46,7 @@ void GenerationJob::setUpHighScore() {
 }
 
 void GenerationJob::runClassic() {
-    window_.showPage(page::Classic);
+    window_.showPage(GenerationPage::Classic);
     window_.setClassicText("");
     const bool two = nameLength_ == 2;
     const std::string& source = classicNames(girl_, nameLength_);

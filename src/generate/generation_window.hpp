@@ -50,13 +50,8 @@ struct GenerationInputs {
     NicknamePattern nicknamePattern = NicknamePattern::Double;
 };
 
-// Pages of the main window's tab control that a job shows.
-namespace page {
-inline constexpr int HighScore = 1;
-inline constexpr int Poetry = 2;
-inline constexpr int SuperAuspicious = 9;
-inline constexpr int Classic = 10;
-}  // namespace page
+// The pages a job shows, by what they hold; the window knows where they are.
+enum class GenerationPage { HighScore, Poetry, SuperAuspicious, Classic };
 
 class GenerationWindow {
 public:
@@ -74,7 +69,7 @@ public:
     virtual void showWaiting() = 0;
     virtual void closeWaiting() = 0;
     virtual void setControlEnabled(JobControlId control, bool enabled) = 0;
-    virtual void showPage(int page) = 0;
+    virtual void showPage(GenerationPage page) = 0;
     // A message box titled 提示; returns when the user has closed it.
     virtual void message(const std::string& text, MessageIcon icon) = 0;
 

@@ -4,18 +4,33 @@ namespace qinghe {
 
 GenerationWorker::~GenerationWorker() { terminate(); }
 
-void GenerationWorker::start(std::function<void(JobControl&)> work) {
-    start(std::make_shared<JobControl>(), std::move(work));
+void GenerationWorker::start(std::function<void(JobControl&)> work, FailureHandler onFailure) {
+    start(std::make_shared<JobControl>(), std::move(work), std::move(onFailure));
 }
 
-void GenerationWorker::start(std::shared_ptr<JobControl> control, std::function<void(JobControl&)> work) {
+void GenerationWorker::start(std::shared_ptr<JobControl> control, std::function<void(JobControl&)> work,
+                             FailureHandler onFailure) {
     terminate();
     control_ = std::move(control);
     finished_ = std::make_shared<std::atomic<bool>>(false);
-    thread_ = std::thread([control = control_, finished = finished_, work = std::move(work)] {
+    thread_ = std::thread([control = control_, finished = finished_, work = std::move(work),
+                           onFailure = std::move(onFailure)] {
+        // An exception leaving a thread would end the program; a failed job must only end itself.
+        std::string failure;
         try {
             work(*control);
         } catch (const JobStopped&) {
+        } catch (const std::exception& e) {
+            failure = e.what();
+            if (failure.empty()) failure = "unknown error";
+        } catch (...) {
+            failure = "unknown error";
+        }
+        if (!failure.empty() && onFailure) {
+            try {
+                onFailure(failure);
+            } catch (...) {
+            }
         }
         *finished = true;
     });

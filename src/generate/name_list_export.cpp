@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/replace_file.hpp"
+#include "common/replace_file.hpp"
 
 namespace qinghe {
 
@@ -20,9 +20,9 @@ std::string nameListExportText(const std::vector<NameListRow>& rows) {
     return text;
 }
 
-bool writeExportFile(const std::string& path, const std::string& text) {
+bool writeExportFile(const std::filesystem::path& path, const std::string& text) {
     // No folder is made for an export: a missing data folder is a failure the user is told of.
-    if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path())) return false;
+    if (!std::filesystem::is_directory(path.parent_path())) return false;
     return replaceFile(path, text);
 }
 

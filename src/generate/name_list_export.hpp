@@ -1,6 +1,7 @@
 // The text files that the export buttons write: GBK, CR LF line ends.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,6 @@ std::string nameListExportText(const std::vector<NameListRow>& rows);
 
 // Writes text to path, replacing the file: a new file is written and renamed over the old one,
 // so a failed export never leaves a half-written list. Returns false when it cannot be written.
-bool writeExportFile(const std::string& path, const std::string& text);
+bool writeExportFile(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace qinghe

@@ -25,7 +25,7 @@ void RecordedWindow::setControlEnabled(JobControlId control, bool on) {
     events.push_back(std::string(on ? "enabled:" : "disabled:") + std::to_string(static_cast<int>(control)));
 }
 
-void RecordedWindow::showPage(int page) {
+void RecordedWindow::showPage(GenerationPage page) {
     std::lock_guard guard(mutex_);
     pagesShown.push_back(page);
 }

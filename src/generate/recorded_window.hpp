@@ -21,7 +21,7 @@ public:
     void showWaiting() override;
     void closeWaiting() override;
     void setControlEnabled(JobControlId control, bool enabled) override;
-    void showPage(int page) override;
+    void showPage(GenerationPage page) override;
     void message(const std::string& text, MessageIcon icon) override;
     void prepareRows(ResultList list, size_t count) override;
     void fillRow(ResultList list, size_t row, const NameListRow& content) override;
@@ -34,7 +34,7 @@ public:
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
     std::vector<NameListRow>& rows(ResultList list) { return rows_[list]; }
     std::map<JobControlId, bool> enabled;
-    std::vector<int> pagesShown;
+    std::vector<GenerationPage> pagesShown;
     std::vector<std::pair<std::string, MessageIcon>> messages;
     std::string classicText;
     bool waitingShown = false;

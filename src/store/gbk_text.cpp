@@ -4,7 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace qinghe {
@@ -23,7 +24,12 @@ struct CodeTables {
 
     CodeTables() {
         iconv_t cd = iconv_open("UTF-16LE", "CP936");
-        if (cd == reinterpret_cast<iconv_t>(-1)) return;
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            // The programs check gbkConverterProblem() first and say so in their own way; a
+            // conversion that still gets here must not go on turning every text into "?".
+            std::fprintf(stderr, "%s\n", converterProblem("CP936").c_str());
+            std::exit(1);
+        }
         auto convert = [&](const char* in, size_t inLen) -> uint32_t {
             char inBuf[2] = {in[0], inLen > 1 ? in[1] : '\0'};
             char outBuf[8];
@@ -103,6 +109,22 @@ void appendUtf8(std::string& out, uint32_t cp) {
 
 }  // namespace
 
+std::string converterProblem(const char* charset) {
+    iconv_t cd = iconv_open("UTF-16LE", charset);
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
+        iconv_close(cd);
+        return {};
+    }
+    return std::string("The C library cannot convert ") + charset +
+           " (GBK) text: its character-set converters (gconv modules) are missing. "
+           "Install the system's locale support (Debian: libc6 with its gconv modules) and start again.";
+}
+
+const std::string& gbkConverterProblem() {
+    static const std::string problem = converterProblem("CP936");
+    return problem;
+}
+
 bool isValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();)
         if (decodeUtf8(text, i) < 0) return false;
@@ -153,7 +175,7 @@ std::string gbkToUtf8(std::string_view gbk) {
             appendUtf8(out, u);
             continue;
         }
-        return {};
+        out += '?';
     }
     return out;
 }

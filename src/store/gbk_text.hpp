@@ -1,8 +1,9 @@
 // Conversion between GBK (code page 936), the text form used everywhere inside the program, and
-// UTF-8, the form of the database file, the terminal and Qt. Characters that GBK cannot hold
-// become "?"; input that is not valid in its own encoding converts to the empty text.
+// UTF-8, the form of the database file, the terminal and Qt; and the one place that says where a
+// GBK character ends.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,42 @@ namespace qinghe {
 // UTF-8 to GBK. Code points outside GBK become "?"; invalid UTF-8 gives "".
 std::string utf8ToGbk(std::string_view utf8);
 
-// GBK to UTF-8. A byte sequence that is not GBK gives "".
+// GBK to UTF-8. A byte that does not start a GBK character becomes "?"; the rest of the text is
+// kept.
 std::string gbkToUtf8(std::string_view gbk);
+
+// Empty when the C library's CP936 converter is there; otherwise a message that says so. The
+// programs check it at start-up and stop with the message: without the converter every Chinese
+// text would silently turn into "?".
+const std::string& gbkConverterProblem();
+// The same check for a named character set, so that a missing converter can be tested.
+std::string converterProblem(const char* charset);
+
+// Where a character of a GBK text ends. Two rules exist, and every walk over GBK bytes uses one
+// of them by name:
+//  - Gbk: the encoding's own rule. A byte 0x81-0xFE followed by another byte starts a two-byte
+//    character; everything else (ASCII, and 0x80, CP936's euro sign) is one byte.
+//  - ByteAbove122: the program's historic cut of splitCharacters. Any byte above 122 followed by
+//    another byte starts a two-byte character, so the ASCII bytes { | } ~ and 127 take the byte
+//    after them too. Name generation keeps this rule because the lists it cuts are made with it.
+enum class CharRule { Gbk, ByteAbove122 };
+
+// The length in bytes (1 or 2) of the character that starts at text[pos]; pos < text.size().
+inline size_t characterLength(std::string_view text, size_t pos, CharRule rule = CharRule::Gbk) {
+    const unsigned char b = static_cast<unsigned char>(text[pos]);
+    const bool lead = rule == CharRule::Gbk ? b >= 0x81 && b <= 0xFE : b > 122;
+    return lead && pos + 1 < text.size() ? 2 : 1;
+}
+
+// Calls visit(character) for each character of the text, in order.
+template <class Visit>
+void forEachCharacter(std::string_view text, Visit visit, CharRule rule = CharRule::Gbk) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = characterLength(text, i, rule);
+        visit(text.substr(i, length));
+        i += length;
+    }
+}
 
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(std::string_view text);

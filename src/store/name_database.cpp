@@ -6,11 +6,6 @@
 
 namespace qinghe {
 
-struct NameDatabase::StatementState {
-    sqlite3_stmt* handle = nullptr;
-    bool onRow = false;
-};
-
 namespace {
 
 const char* typeWord(int type) {
@@ -94,6 +89,40 @@ bool NameDatabase::execLocked(const std::string& sql, std::string& error) {
     return rc == SQLITE_OK;
 }
 
+NameDatabase::Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), handle_(other.handle_), state_(other.state_), error_(std::move(other.error_)) {
+    other.handle_ = nullptr;
+    other.state_ = StepResult::Error;
+}
+
+NameDatabase::Statement& NameDatabase::Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        if (db_) db_->release(*this);
+        db_ = other.db_;
+        handle_ = other.handle_;
+        state_ = other.state_;
+        error_ = std::move(other.error_);
+        other.handle_ = nullptr;
+        other.state_ = StepResult::Error;
+    }
+    return *this;
+}
+
+NameDatabase::Statement::~Statement() {
+    if (db_) db_->release(*this);
+}
+
+void NameDatabase::Statement::throwIfFailed() const {
+    if (failed()) throw DatabaseError(gbkToUtf8(error_));
+}
+
+void NameDatabase::release(Statement& statement) {
+    if (!statement.handle_) return;
+    std::lock_guard lock(mutex_);
+    sqlite3_finalize(statement.handle_);
+    statement.handle_ = nullptr;
+}
+
 NameDatabase::Statement NameDatabase::query(const std::string& sql,
                                             std::initializer_list<std::string> params) {
     return query(sql, std::vector<std::string>(params));
@@ -101,56 +130,79 @@ NameDatabase::Statement NameDatabase::query(const std::string& sql,
 
 NameDatabase::Statement NameDatabase::query(const std::string& sql,
                                             const std::vector<std::string>& params) {
+    Statement statement;
+    statement.db_ = this;
     std::lock_guard lock(mutex_);
-    if (!connection_) return nullptr;
+    if (!connection_) {
+        // Not loaded (yet, or any more): no statement and no rows, which is not an SQL error.
+        statement.state_ = StepResult::Done;
+        return statement;
+    }
     std::string text = gbkToUtf8(sql);
     sqlite3_stmt* handle = nullptr;
     int rc = sqlite3_prepare_v2(connection_, text.c_str(), static_cast<int>(text.size() + 1),
                                 &handle, nullptr);
     if (rc != SQLITE_OK || handle == nullptr) {
+        statement.error_ = rc != SQLITE_OK ? utf8ToGbk(sqlite3_errmsg(connection_)) : "empty statement";
         sqlite3_finalize(handle);
-        return nullptr;
+        return statement;
     }
     for (size_t i = 0; i < params.size(); ++i) {
         std::string value = gbkToUtf8(params[i]);
         sqlite3_bind_text(handle, static_cast<int>(i + 1), value.data(),
                           static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
-    auto* statement = new StatementState{handle, sqlite3_step(handle) == SQLITE_ROW};
+    statement.handle_ = handle;
+    stepLocked(statement);
     return statement;
 }
 
-bool NameDatabase::next(Statement statement) {
-    std::lock_guard lock(mutex_);
-    if (!statement || !connection_) return false;
-    statement->onRow = sqlite3_step(statement->handle) == SQLITE_ROW;
-    return statement->onRow;
+void NameDatabase::stepLocked(Statement& statement) {
+    int rc = sqlite3_step(statement.handle_);
+    if (rc == SQLITE_ROW) {
+        statement.state_ = StepResult::Row;
+    } else if (rc == SQLITE_DONE) {
+        statement.state_ = StepResult::Done;
+    } else {
+        statement.state_ = StepResult::Error;
+        statement.error_ = utf8ToGbk(sqlite3_errmsg(connection_));
+    }
 }
 
-std::string NameDatabase::columnText(Statement statement, int column) {
+bool NameDatabase::next(Statement& statement) {
     std::lock_guard lock(mutex_);
-    if (!statement || !connection_ || !statement->onRow) return {};
-    const unsigned char* text = sqlite3_column_text(statement->handle, column);
+    if (!statement.handle_ || statement.state_ != StepResult::Row) return false;
+    if (!connection_) {
+        statement.state_ = StepResult::Done;
+        return false;
+    }
+    stepLocked(statement);
+    return statement.onRow();
+}
+
+std::string NameDatabase::columnText(const Statement& statement, int column) {
+    std::lock_guard lock(mutex_);
+    if (!statement.handle_ || !connection_ || !statement.onRow()) return {};
+    const unsigned char* text = sqlite3_column_text(statement.handle_, column);
     if (!text) return {};
-    int bytes = sqlite3_column_bytes(statement->handle, column);
+    int bytes = sqlite3_column_bytes(statement.handle_, column);
     return utf8ToGbk(std::string_view(reinterpret_cast<const char*>(text), bytes));
 }
 
-int NameDatabase::columnInt(Statement statement, int column) {
+int NameDatabase::columnInt(const Statement& statement, int column) {
     std::lock_guard lock(mutex_);
-    if (!statement || !connection_ || !statement->onRow) return 0;
-    return sqlite3_column_int(statement->handle, column);
+    if (!statement.handle_ || !connection_ || !statement.onRow()) return 0;
+    return sqlite3_column_int(statement.handle_, column);
 }
 
-bool NameDatabase::finalize(Statement statement) {
-    if (!statement) return false;
+bool NameDatabase::finalize(Statement& statement) {
+    if (!statement.handle_) return false;
     std::lock_guard lock(mutex_);
     // The statement is released in every case, also after close, so that nothing leaks; the
     // result reports whether the engine was still there to confirm it.
-    int rc = sqlite3_finalize(statement->handle);
-    bool wasOpen = connection_ != nullptr;
-    delete statement;
-    return wasOpen && rc == SQLITE_OK;
+    int rc = sqlite3_finalize(statement.handle_);
+    statement.handle_ = nullptr;
+    return connection_ != nullptr && rc == SQLITE_OK;
 }
 
 bool NameDatabase::exec(const std::string& sql, std::string& error) {
@@ -163,22 +215,16 @@ bool NameDatabase::createTable(const std::string& table, const std::vector<Field
     return exec(createTableStatement(table, fields), error);
 }
 
-bool NameDatabase::begin() {
-    std::string ignored;
-    return exec("BEGIN", ignored);
-}
+bool NameDatabase::begin(std::string& error) { return exec("BEGIN", error); }
 
-bool NameDatabase::commit() {
-    std::string ignored;
-    return exec("COMMIT", ignored);
-}
+bool NameDatabase::commit(std::string& error) { return exec("COMMIT", error); }
 
 bool NameDatabase::rollback() {
     std::string ignored;
     return exec("ROLLBACK", ignored);
 }
 
-bool NameDatabase::attach(const std::string& filePath, const std::string& alias,
+bool NameDatabase::attach(const std::filesystem::path& file, const std::string& alias,
                           std::string& error) {
     std::lock_guard lock(mutex_);
     if (!connection_) return false;
@@ -186,7 +232,8 @@ bool NameDatabase::attach(const std::string& filePath, const std::string& alias,
     sqlite3_stmt* handle = nullptr;
     int rc = sqlite3_prepare_v2(connection_, sql.c_str(), -1, &handle, nullptr);
     if (rc == SQLITE_OK) {
-        std::string path = gbkToUtf8(filePath);
+        // The engine takes file names as UTF-8, which is also how Linux spells them.
+        const std::string& path = file.native();
         sqlite3_bind_text(handle, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
         rc = sqlite3_step(handle);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;

@@ -6,12 +6,15 @@
 // operation on a closed object returns its failure value instead of touching the engine.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace qinghe {
 
@@ -33,11 +36,50 @@ inline constexpr int VarChar = 10;
 // The text of "create table" for a field list, exactly as createTable runs it.
 std::string createTableStatement(const std::string& table, const std::vector<FieldDef>& fields);
 
+// The outcome of stepping a statement, as the engine names it: on a row, past the last row, or
+// failed (the statement could not be prepared, the database is closed, or the engine reported an
+// error while stepping).
+enum class StepResult { Row, Done, Error };
+
+// An SQL read failed. Readers that must not pass a failure off as an empty answer throw it; the
+// command-line tool exits 1 with its message, the window shows it in a message box.
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;  // the message is UTF-8
+};
+
 class NameDatabase {
 public:
-    // A prepared statement standing on its current row, or nullptr ("no statement").
-    struct StatementState;
-    using Statement = StatementState*;
+    // A prepared statement standing on its current row. It finalizes itself when it goes out of
+    // scope (or at finalize), and can be moved but not copied. A statement must not outlive the
+    // NameDatabase that made it.
+    class Statement {
+    public:
+        Statement() = default;
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&& other) noexcept;
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        ~Statement();
+
+        // Prepared and not yet finalized.
+        bool valid() const { return handle_ != nullptr; }
+        // The result of the last step (Error also when the statement could not be prepared,
+        // Done when the database was closed).
+        StepResult state() const { return state_; }
+        bool onRow() const { return state_ == StepResult::Row; }
+        bool failed() const { return state_ == StepResult::Error; }
+        // The engine's message (GBK) when failed(), otherwise "".
+        const std::string& error() const { return error_; }
+        // Throws DatabaseError with the message when failed().
+        void throwIfFailed() const;
+
+    private:
+        friend class NameDatabase;
+        NameDatabase* db_ = nullptr;
+        sqlite3_stmt* handle_ = nullptr;
+        StepResult state_ = StepResult::Error;
+        std::string error_;
+    };
 
     NameDatabase() = default;
     ~NameDatabase();
@@ -55,27 +97,36 @@ public:
     bool exec(const std::string& sql, std::string& error);
 
     // Prepares the first statement of sql, binds params to its "?" placeholders in order (as
-    // text), and steps it once so that it stands on its first row if there is one. Returns
-    // nullptr when the text cannot be prepared or the object is closed.
+    // text), and steps it once so that it stands on its first row if there is one. A text that
+    // cannot be prepared gives a statement whose state is Error; a closed object (a database not
+    // loaded yet, or closed at the end) gives no statement and no rows, state Done, as reads
+    // before the loader has finished always have.
     Statement query(const std::string& sql, std::initializer_list<std::string> params = {});
     Statement query(const std::string& sql, const std::vector<std::string>& params);
-    bool next(Statement statement);
-    std::string columnText(Statement statement, int column);
-    int columnInt(Statement statement, int column);
-    bool finalize(Statement statement);
+    // Steps to the next row; true when the statement stands on one. An engine error sets the
+    // statement's state to Error.
+    bool next(Statement& statement);
+    // The column of the current row; "" and 0 when the statement stands on no row.
+    std::string columnText(const Statement& statement, int column);
+    int columnInt(const Statement& statement, int column);
+    // Releases the statement now (its destructor would otherwise). True when it was prepared and
+    // the engine confirmed the release.
+    bool finalize(Statement& statement);
 
     bool createTable(const std::string& table, const std::vector<FieldDef>& fields,
                      std::string& error);
-    bool begin();
-    bool commit();
+    bool begin(std::string& error);
+    bool commit(std::string& error);
     bool rollback();
     // Attaches a database file. The path is bound as a value, so any folder name works,
-    // quotes included.
-    bool attach(const std::string& filePath, const std::string& alias, std::string& error);
+    // quotes and characters outside GBK included.
+    bool attach(const std::filesystem::path& file, const std::string& alias, std::string& error);
     bool detach(const std::string& alias, std::string& error);
 
 private:
     bool execLocked(const std::string& sql, std::string& error);
+    void release(Statement& statement);
+    void stepLocked(Statement& statement);
 
     mutable std::mutex mutex_;
     sqlite3* connection_ = nullptr;

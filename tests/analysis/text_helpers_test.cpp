@@ -56,11 +56,20 @@ TEST(ShuffleList, KeepsEveryElementOnce) {
 }
 
 TEST(ShuffleList, SameSeedSameOrder) {
-    List a{"1", "2", "3", "4", "5", "6"}, b = a;
+    const List original{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    List a = original, b = original;
     std::mt19937 r1(7), r2(7);
     shuffleList(a, r1);
     shuffleList(b, r2);
     EXPECT_EQ(a, b);
+    EXPECT_NE(a, original);  // and it does shuffle
+}
+
+TEST(RemoveSpaces, RemovesWholeSpaceCharactersOnly) {
+    // 丁 (B6A1) before 、 (A1A2): the bytes A1 A1 across the two are no full-width space.
+    EXPECT_EQ(removeSpaces(gbk("丁、明")), gbk("丁、明"));
+    EXPECT_EQ(removeSpaces(gbk(" 王　小 明 ")), gbk("王小明"));
+    EXPECT_EQ(keepGb2312Hanzi(gbk("丁、明")), gbk("丁明"));
 }
 
 }  // namespace

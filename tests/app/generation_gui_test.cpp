@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/name_list_model.hpp"
-#include "app/qt_text.hpp"
+#include "gui/name_list_model.hpp"
+#include "gui/qt_text.hpp"
 #include "generate/gui/generation_char_dialog.hpp"
+#include "generate/gui/generation_controller.hpp"
+#include "generate/gui/qt_generation_window.hpp"
 #include "main_window_harness.hpp"
 #include "store/gbk_text.hpp"
 
@@ -53,7 +55,7 @@ protected:
     void TearDown() override { h.close(); }
 
     QPushButton* button(const char* name) { return h.find<QPushButton>(name); }
-    NameListModel* list(const char* name) { return QingHeMain::nameListModel(h.find<QTableView>(name)); }
+    NameListModel* list(const char* name) { return nameListModelOf(h.find<QTableView>(name)); }
     QAction* modeSelection() { return h.window().toolbarButtons[0]; }
     void choose(const char* mode) { h.find<QRadioButton>(mode)->click(); }
 
@@ -171,6 +173,51 @@ TEST_F(GenerationWindowTest, GenerationCharacterDialogSetsAndCancels) {
     });
     EXPECT_FALSE(h.window().generationChar().enabled);
     EXPECT_TRUE(h.find<QLabel>("标签_设置辈份")->styleSheet().contains("96, 96, 96"));
+}
+
+// The modal message box that comes up while handling events, closed after inspect has seen it.
+// A timer looks for it, since the box runs an event loop of its own.
+bool nextModalBox(const std::function<void(QMessageBox&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            seen = true;
+            inspect(*box);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start();
+    return waitFor([&] { return seen; });
+}
+
+TEST_F(GenerationWindowTest, FinishedJobsLeaveNoWindowBehind) {
+    h.find<QLineEdit>("编辑框_组合的字")->setText(u("明亮轩"));
+    for (int run = 0; run < 3; ++run) {
+        button("按钮_组合起名")->click();
+        ASSERT_TRUE(waitFor([&] { return list("超级列表框_组合列表")->rowCount() > 0 && !h.window().generation().jobRunning() &&
+                                         h.window().generation().currentWindow() == nullptr; }));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(h.window().findChildren<QtGenerationWindow*>().isEmpty());
+}
+
+TEST(GenerationWindowWithoutDatabase, StartSaysTheDatabaseDidNotLoad) {
+    MainWindowHarness h(false);
+    ASSERT_TRUE(h.start());
+    ASSERT_TRUE(waitFor([&] { return h.window().loadStatus().state() == LoadStatus::State::Failed; }));
+    h.find<QLineEdit>("编辑框_姓氏")->setText(u("李"));
+    h.find<QRadioButton>("单选框_高分起名")->click();
+    h.find<QPushButton>("按钮_起名")->click();
+    EXPECT_TRUE(nextModalBox([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), u("数据库未能加载，无法起名。"));
+        EXPECT_EQ(box.windowTitle(), u("提示"));
+    }));
+    EXPECT_TRUE(waitFor([&] { return h.window().toolbarButtons[0]->isEnabled() && !h.window().generation().jobRunning(); }));
+    EXPECT_EQ(nameListModelOf(h.find<QTableView>("超级列表框_高分起名"))->rowCount(), 0);
+    h.close();
 }
 
 }  // namespace

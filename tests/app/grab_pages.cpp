@@ -13,6 +13,9 @@
 
 #include "app/about_us.hpp"
 #include "app/qinghe_main.hpp"
+#include "bazi/gui/bazi_page.hpp"
+#include "generate/gui/poetry_page.hpp"
+#include "reports/gui/scoring_page.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
 #include "store/name_database.hpp"
@@ -45,16 +48,16 @@ int main(int argc, char* argv[]) {
     std::printf("window %dx%d (minimum %dx%d)\n", window.width(), window.height(),
                 window.minimumSizeHint().width(), window.minimumSizeHint().height());
     for (int page = 0; page < qinghe::MainPageCount; ++page) {
-        window.showPage(page);
-        if (page == qinghe::PageBazi) window.prepareBaziPage();
-        if (page == qinghe::PageScoring) window.prepareScoringPage();
+        window.showPage(static_cast<qinghe::MainPage>(page));
+        if (page == qinghe::PageBazi) window.baziPage->prepare();
+        if (page == qinghe::PageScoring) window.scoringPage->prepare(QString());
         QApplication::processEvents();
         QWidget* w = window.高级选择夹1->widget(page);
         std::printf("page %2d minimum %dx%d\n", page, w->minimumSizeHint().width(),
                     w->minimumSizeHint().height());
         window.grab().save(out + QStringLiteral("/page%1.png").arg(page, 2, 10, QLatin1Char('0')));
     }
-    window.高级选择夹2->setCurrentIndex(1);
+    window.poetryPage->高级选择夹2->setCurrentIndex(1);
     window.showPage(qinghe::PagePoetry);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/page02-1.png"));
@@ -62,7 +65,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* about = qobject_cast<qinghe::AboutUs*>(top)) about->grab().save(out + QStringLiteral("/about.png"));
-    window.showPage(0);
+    window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;
 }

@@ -42,11 +42,7 @@ bool MainWindowHarness::waitForDatabase() {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 20000) {
-        // The surnames are the last table the loader copies.
-        NameDatabase::Statement s = database_.query(gbk("select count(*) from QH_百家姓"));
-        bool ready = database_.columnInt(s, 0) > 0;
-        database_.finalize(s);
-        if (ready) {
+        if (window_->loadStatus().state() == LoadStatus::State::Ready) {
             processEventsFor(50);
             return true;
         }

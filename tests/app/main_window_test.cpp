@@ -19,9 +19,13 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/name_list_model.hpp"
-#include "app/qt_text.hpp"
+#include "gui/name_list_model.hpp"
+#include "gui/qt_text.hpp"
+#include "app/saved_names_page.hpp"
 #include "app/skin_counter.hpp"
+#include "bazi/gui/bazi_page.hpp"
+#include "generate/gui/generation_controller.hpp"
+#include "generate/gui/result_pages.hpp"
 #include "main_window_harness.hpp"
 #include "store/gbk_text.hpp"
 
@@ -94,15 +98,15 @@ TEST(MainWindow, FirstRunState) {
     // The element filters start with 所有字必须带五行 and its elements ticked, every element box
     // disabled and every master enabled.
     for (int m = 0; m < 4; ++m) {
-        EXPECT_TRUE(w.elementMasters[m]->isEnabled());
-        EXPECT_EQ(w.elementMasters[m]->isChecked(), m == 2);
-        for (QCheckBox* box : w.elementBoxes[m]) {
+        EXPECT_TRUE(w.superAuspiciousPage->elementMasters[m]->isEnabled());
+        EXPECT_EQ(w.superAuspiciousPage->elementMasters[m]->isChecked(), m == 2);
+        for (QCheckBox* box : w.superAuspiciousPage->elementBoxes[m]) {
             EXPECT_FALSE(box->isEnabled());
             EXPECT_EQ(box->isChecked(), m == 2);
         }
     }
-    EXPECT_EQ(h.find<QCheckBox>("选择框_金2"), w.elementBoxes[2][0]);
-    EXPECT_EQ(h.find<QCheckBox>("选择框_土3"), w.elementBoxes[3][4]);
+    EXPECT_EQ(h.find<QCheckBox>("选择框_金2"), w.superAuspiciousPage->elementBoxes[2][0]);
+    EXPECT_EQ(h.find<QCheckBox>("选择框_土3"), w.superAuspiciousPage->elementBoxes[3][4]);
 }
 
 TEST(MainWindow, EveryPageHoldsItsNamedControls) {
@@ -139,7 +143,7 @@ TEST(MainWindow, EveryPageHoldsItsNamedControls) {
                              "超级列表框_小名列表", "超级列表框_评分列表", "超级列表框_记录列表",
                              "超级列表框_超吉起名"}) {
         auto* view = h.find<QTableView>(list);
-        ASSERT_NE(QingHeMain::nameListModel(view), nullptr) << list;
+        ASSERT_NE(nameListModelOf(view), nullptr) << list;
         EXPECT_EQ(view->model()->columnCount(), 8);
         EXPECT_EQ(view->model()->headerData(7, Qt::Horizontal).toString(), u("评分"));
         EXPECT_EQ(view->columnWidth(5), 120);
@@ -263,7 +267,7 @@ TEST(MainWindow, SettingsRestoreTheSexAndNameLengthByTheirRules) {
         EXPECT_EQ(h.find<QLineEdit>("编辑框_评分名字")->text(), u("思远"));
         // Restored after the start-up reading: the surname of the last run is not the last
         // generation surname.
-        EXPECT_EQ(h.window().lastSurname(), "");
+        EXPECT_EQ(h.window().generation().lastSurname(), "");
     }
 }
 
@@ -296,55 +300,55 @@ TEST(MainWindow, ElementInterlock) {
     ASSERT_TRUE(h.start());
     QingHeMain& w = h.window();
     w.showPage(PageSuperAuspicious);
-    auto click = [&](int master) { w.elementMasters[master]->click(); };
+    auto click = [&](int master) { w.superAuspiciousPage->elementMasters[master]->click(); };
     auto enabledElements = [&](int master) {
         int n = 0;
-        for (QCheckBox* box : w.elementBoxes[master]) n += box->isEnabled();
+        for (QCheckBox* box : w.superAuspiciousPage->elementBoxes[master]) n += box->isEnabled();
         return n;
     };
 
     // Second character on a fresh window: the all-characters pair is unchecked and locked, the
     // second character's elements open, and 金2 … 土2 keep their ticks, disabled.
     click(0);
-    EXPECT_TRUE(w.elementMasters[0]->isChecked());
+    EXPECT_TRUE(w.superAuspiciousPage->elementMasters[0]->isChecked());
     for (int m : {2, 3}) {
-        EXPECT_FALSE(w.elementMasters[m]->isChecked());
-        EXPECT_FALSE(w.elementMasters[m]->isEnabled());
+        EXPECT_FALSE(w.superAuspiciousPage->elementMasters[m]->isChecked());
+        EXPECT_FALSE(w.superAuspiciousPage->elementMasters[m]->isEnabled());
     }
     EXPECT_EQ(enabledElements(0), 5);
-    for (QCheckBox* box : w.elementBoxes[2]) {
+    for (QCheckBox* box : w.superAuspiciousPage->elementBoxes[2]) {
         EXPECT_TRUE(box->isChecked());
         EXPECT_FALSE(box->isEnabled());
     }
-    EXPECT_TRUE(w.elementMasters[1]->isEnabled());
+    EXPECT_TRUE(w.superAuspiciousPage->elementMasters[1]->isEnabled());
 
     // Both of the pair checked: unchecking one keeps the other pair locked, the second one too
     // opens it again (unchecked).
     click(1);
-    EXPECT_TRUE(w.elementMasters[1]->isChecked());
+    EXPECT_TRUE(w.superAuspiciousPage->elementMasters[1]->isChecked());
     EXPECT_EQ(enabledElements(1), 5);
-    w.elementBoxes[0][0]->click();  // tick 金0
+    w.superAuspiciousPage->elementBoxes[0][0]->click();  // tick 金0
     click(0);
-    EXPECT_FALSE(w.elementMasters[0]->isChecked());
-    EXPECT_FALSE(w.elementMasters[2]->isEnabled());
-    EXPECT_FALSE(w.elementMasters[3]->isEnabled());
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[0]->isChecked());
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[2]->isEnabled());
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[3]->isEnabled());
     EXPECT_EQ(enabledElements(0), 0);
-    EXPECT_TRUE(w.elementBoxes[0][0]->isChecked());  // the tick stays
+    EXPECT_TRUE(w.superAuspiciousPage->elementBoxes[0][0]->isChecked());  // the tick stays
     click(1);
     for (int m : {2, 3}) {
-        EXPECT_TRUE(w.elementMasters[m]->isEnabled());
-        EXPECT_FALSE(w.elementMasters[m]->isChecked());
+        EXPECT_TRUE(w.superAuspiciousPage->elementMasters[m]->isEnabled());
+        EXPECT_FALSE(w.superAuspiciousPage->elementMasters[m]->isChecked());
     }
     EXPECT_EQ(enabledElements(1), 0);
 
     // The other pair works the same way; the call the super-auspicious start makes for
     // 所有字必带五行 follows its checked state.
     click(3);
-    EXPECT_FALSE(w.elementMasters[0]->isEnabled());
-    EXPECT_FALSE(w.elementMasters[1]->isEnabled());
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[0]->isEnabled());
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[1]->isEnabled());
     EXPECT_EQ(enabledElements(3), 5);
-    w.applyElementInterlock(w.elementMasters[2]);  // unchecked, partner checked: nothing opens
-    EXPECT_FALSE(w.elementMasters[0]->isEnabled());
+    w.superAuspiciousPage->applyElementInterlock(w.superAuspiciousPage->elementMasters[2]);  // unchecked, partner checked: nothing opens
+    EXPECT_FALSE(w.superAuspiciousPage->elementMasters[0]->isEnabled());
     EXPECT_EQ(enabledElements(2), 0);
 }
 
@@ -393,14 +397,14 @@ TEST(MainWindow, SavedNamesRoundTripThroughTheSettings) {
         MainWindowHarness h;
         h.writeSettings(settingsText("名字记录=" + stored + "\r\n"));
         ASSERT_TRUE(h.start());
-        NameListModel* model = QingHeMain::nameListModel(h.find<QTableView>("超级列表框_记录列表"));
+        NameListModel* model = nameListModelOf(h.find<QTableView>("超级列表框_记录列表"));
         ASSERT_EQ(model->rowCount(), 2);
         EXPECT_EQ(model->data(model->index(0, 0)).toString(), u("1"));
         EXPECT_EQ(model->data(model->index(1, 0)).toString(), u("2"));
         EXPECT_EQ(model->data(model->index(1, 1)).toString(), u("欧阳亅"));
         EXPECT_EQ(toQString(model->row(1).columns[ColName]), u("欧阳\r\n亅"));
         EXPECT_EQ(model->data(model->index(1, 7)).toString(), u("80"));
-        EXPECT_EQ(gbkToUtf8(h.window().savedNamesToText()), stored);
+        EXPECT_EQ(gbkToUtf8(h.window().savedNamesPage->toText()), stored);
         h.close();
         written = gbkToUtf8(h.readSettings());
     }
@@ -412,10 +416,10 @@ TEST(MainWindow, SavedNamesAddDeleteAndMenu) {
     ASSERT_TRUE(h.start());
     QingHeMain& w = h.window();
     auto* view = h.find<QTableView>("超级列表框_记录列表");
-    NameListModel* model = QingHeMain::nameListModel(view);
+    NameListModel* model = nameListModelOf(view);
     const NameListRow row{{"1", gbk("李明"), "12", "16", gbk("木火"), "8,15,9,16,2", gbk("金土水"), "88"}};
-    for (const char* given : {"一", "二", "三", "四", "五"}) w.addSavedName(row, gbk("李"), gbk(given));
-    w.addSavedName(row, gbk("李"), gbk("三"));  // already there
+    for (const char* given : {"一", "二", "三", "四", "五"}) w.savedNamesPage->addSavedName(row, gbk("李"), gbk(given));
+    w.savedNamesPage->addSavedName(row, gbk("李"), gbk("三"));  // already there
     ASSERT_EQ(model->rowCount(), 5);
     EXPECT_EQ(model->row(4).columns[ColScore], "88");
 
@@ -461,7 +465,7 @@ TEST(MainWindow, BaziReadingUsesTheChosenDateAndRefusesImpossibleOnes) {
     h.find<QComboBox>("组合框_八字月份")->setCurrentText(u("2"));
     h.find<QComboBox>("组合框_八字日子")->setCurrentText(u("30"));
     QString title, text;
-    EXPECT_TRUE(testing::withModalBox([&] { w.queryBaziReading(); },
+    EXPECT_TRUE(testing::withModalBox([&] { w.baziPage->queryReading(); },
                                       [&](QMessageBox& box) {
                                           title = box.windowTitle();
                                           text = box.text();
@@ -474,7 +478,7 @@ TEST(MainWindow, BaziReadingUsesTheChosenDateAndRefusesImpossibleOnes) {
     h.find<QRadioButton>("单选框1")->setChecked(true);
     h.find<QComboBox>("组合框_年份")->setCurrentText(u("2014"));
     h.find<QComboBox>("组合框_日子")->setCurrentText(u("31"));
-    w.queryBaziReading();
+    w.baziPage->queryReading();
     EXPECT_TRUE(reading->toPlainText().startsWith(u("公历日期：2014年1月31日0时")));
     EXPECT_TRUE(reading->toPlainText().contains(u("生肖属相：蛇")));
     EXPECT_EQ(h.find<QLabel>("透明标签_起名日期")->text(), u("2013年1月1日0时"));

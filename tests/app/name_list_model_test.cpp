@@ -1,4 +1,4 @@
-#include "app/name_list_model.hpp"
+#include "gui/name_list_model.hpp"
 
 #include <gtest/gtest.h>
 

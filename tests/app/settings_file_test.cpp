@@ -6,12 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "file_size_limit.hpp"
 #include "fixture_database.hpp"
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::TempFolder;
 
 std::string readFile(const std::filesystem::path& file) {
@@ -84,7 +86,8 @@ TEST(SettingsFile, RoundTripKeepsGbkValuesLongValuesAndOtherKeys) {
     EXPECT_EQ(again.value("other", "keep"), "yes");
     // GBK on the disk, not UTF-8.
     EXPECT_NE(readFile(file).find("[" + settingsSection() + "]\r\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(SettingsFile, FailedWriteKeepsTheOldFile) {
@@ -92,13 +95,16 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFile) {
     const auto file = folder.path() / "config.dat";
     const std::string old = "[" + settingsSection() + "]\r\n" + gbk("姓氏") + "=" + gbk("李") + "\r\n";
     writeFile(file, old);
-    // The new file cannot be created: a folder stands where it would go.
-    std::filesystem::create_directory(file.string() + ".new");
     SettingsFile settings(file);
     ASSERT_TRUE(settings.load());
     settings.setValue(settingsSection(), gbk("姓氏"), gbk("王"));
-    EXPECT_FALSE(settings.save());
+    {
+        // The new file cannot be written out: the disk is "full" after a few bytes.
+        FileSizeLimit full(8);
+        EXPECT_FALSE(settings.save());
+    }
     EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace

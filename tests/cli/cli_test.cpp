@@ -62,6 +62,16 @@ TEST_F(CliTest, MissingDatabaseGivesTheLoaderMessageAndStatusOne) {
     EXPECT_NE(r.err.find("将磁盘数据库附加到内存数据库失败！"), std::string::npos);
 }
 
+TEST_F(CliTest, DatabaseInAFolderWhoseNameIsNotGbk) {
+    // File names are never GBK: ø and 😀 are not in it, and a quote must not break anything.
+    auto folderName = folder.path() / "søren's \"名字\" 😀";
+    std::filesystem::create_directories(folderName);
+    std::filesystem::copy_file(db, folderName / "namedata.db");
+    CommandResult r = runCommand(QINGHE_CLI, {"--db", (folderName / "namedata.db").string(), "char", "明"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("汉字\t明\n"), std::string::npos);
+}
+
 TEST_F(CliTest, HelpNamesEveryCommand) {
     CommandResult r = runCommand(QINGHE_CLI, {"--help"});
     EXPECT_EQ(r.status, 0);

@@ -48,7 +48,9 @@ TEST_F(CombinationTest, EveryPairOfTheTypedCharactersWithoutTheSurname) {
     const auto& rows = window.rows(ResultList::Combination);
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].columns[ColNumber], std::to_string(i + 1));
-        if (i) EXPECT_GE(std::stoi(rows[i - 1].columns[ColScore]), std::stoi(rows[i].columns[ColScore]));
+        if (i) {
+            EXPECT_GE(std::stoi(rows[i - 1].columns[ColScore]), std::stoi(rows[i].columns[ColScore]));
+        }
     }
     EXPECT_TRUE(window.enabled[JobControlId::ModeSelection]);
     EXPECT_FALSE(window.waitingShown);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "analysis/char_info.hpp"
+#include "bounded_wait.hpp"
 #include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
 #include "generate/generation_worker.hpp"
@@ -39,7 +40,9 @@ protected:
     static void expectSortedAndNumbered(const std::vector<NameListRow>& rows) {
         for (size_t i = 0; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i].columns[ColNumber], std::to_string(i + 1));
-            if (i) ASSERT_GE(score(rows[i - 1]), score(rows[i]));
+            if (i) {
+                ASSERT_GE(score(rows[i - 1]), score(rows[i]));
+            }
         }
     }
     static std::string element(const std::string& ch) { return lookupCharacter(*db, ch).element; }
@@ -62,7 +65,7 @@ TEST_F(RealData, HighScoreBoyTwoCharactersListsTenThousandNamesOfNinetyOrMore) {
         ASSERT_GE(score(row), 90);
         ASSERT_FALSE(containsCharacters(row.columns[ColName].substr(2), gbk("李")));
     }
-    EXPECT_EQ(window.pagesShown, std::vector<int>{page::HighScore});
+    EXPECT_EQ(window.pagesShown, std::vector<GenerationPage>{GenerationPage::HighScore});
     EXPECT_TRUE(window.enabled[JobControlId::HighScorePause]);
     EXPECT_TRUE(window.enabled[JobControlId::HighScoreAgain]);
     EXPECT_TRUE(window.enabled[JobControlId::HighScoreExport]);
@@ -161,7 +164,7 @@ TEST_F(RealData, NicknamesInTheFourPatterns) {
 
 TEST_F(RealData, ClassicListsInRowsOfFourteenAndSixteen) {
     run(GenerationMode::Classic);
-    EXPECT_EQ(window.pagesShown, std::vector<int>{page::Classic});
+    EXPECT_EQ(window.pagesShown, std::vector<GenerationPage>{GenerationPage::Classic});
     const std::string& text = window.classicText;
     size_t names = 0, rows = 0;  // every name is followed by two blanks
     for (size_t at = 0; (at = text.find("  ", at)) != std::string::npos; at += 2) ++names;
@@ -184,7 +187,7 @@ TEST_F(RealData, PausedJobKeepsItsRowsAndExportsOnlyTheFilledOnes) {
         GenerationJob j(*db, window, c);
         j.run(GenerationMode::HighScore, {});
     });
-    while (!worker.paused()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(testing::waitUntil([&] { return worker.paused(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
         auto lock = window.lock();
@@ -196,7 +199,7 @@ TEST_F(RealData, PausedJobKeepsItsRowsAndExportsOnlyTheFilledOnes) {
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 101);  // header and 100 names
     }
     worker.resume();
-    while (worker.running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(testing::waitUntil([&] { return !worker.running(); }));
     EXPECT_EQ(window.rows(ResultList::HighScore).size(), 10000u);
 }
 
@@ -211,6 +214,32 @@ TEST_F(RealData, TerminateStopsARunningJob) {
     EXPECT_TRUE(worker.terminate());
     EXPECT_FALSE(worker.running());
     EXPECT_FALSE(worker.terminate());
+}
+
+TEST_F(RealData, CombinationKeepsWholeCharactersAroundPunctuation) {
+    // 丁 is B6A1 and 、 is A1A2: the bytes A1 A1 across them are no full-width space, so no 盯
+    // may come out of them.
+    window.inputs.combinationText = gbk("丁、明");
+    run(GenerationMode::Combination);
+    std::set<std::string> names;
+    for (const auto& row : window.rows(ResultList::Combination)) names.insert(gbkToUtf8(row.columns[ColName]));
+    EXPECT_EQ(names, (std::set<std::string>{"李丁丁", "李丁明", "李明丁", "李明明"}));
+}
+
+TEST(GenerationWorker, AFailingJobEndsItselfAndReportsWhatHappened) {
+    GenerationWorker worker;
+    std::atomic<bool> reported = false;
+    std::string what;
+    worker.start([](JobControl&) { throw std::runtime_error("disk on fire"); },
+                 [&](const std::string& message) {
+                     what = message;
+                     reported = true;
+                 });
+    ASSERT_TRUE(testing::waitUntil([&] { return reported.load(); }));
+    EXPECT_EQ(what, "disk on fire");
+    EXPECT_TRUE(testing::waitUntil([&] { return !worker.running(); }));
+    worker.start([](JobControl&) {});  // the worker takes the next job as usual
+    EXPECT_TRUE(testing::waitUntil([&] { return !worker.running(); }));
 }
 
 }  // namespace

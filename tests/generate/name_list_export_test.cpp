@@ -24,13 +24,17 @@ TEST(NameListExport, HeaderRowsAndStopAtTheFirstUnfilledRow) {
 
 TEST(NameListExport, WritesByReplacingAndReportsFailure) {
     testing::TempFolder folder;
-    std::string path = (folder.path() / "NameList.txt").string();
+    // A folder whose name GBK cannot hold, with a quote in it.
+    const auto exports = folder.path() / "søren's \"data\" 😀";
+    std::filesystem::create_directories(exports);
+    const auto path = exports / "NameList.txt";
     ASSERT_TRUE(writeExportFile(path, "first, longer text"));
     ASSERT_TRUE(writeExportFile(path, "second"));
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     EXPECT_EQ(s.str(), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), {}), 1);  // no temporary file left
     EXPECT_FALSE(writeExportFile((folder.path() / "no-such-folder" / "x.txt").string(), "text"));
 }
 

@@ -17,7 +17,7 @@ struct LoadResult {
 
 LoadResult load(NameDatabase& db, const std::filesystem::path& file) {
     LoadResult result{false, {}};
-    result.ok = loadNameDatabase(db, utf8ToGbk(file.string()),
+    result.ok = loadNameDatabase(db, file,
                                  [&](const std::string& m) { result.messages.push_back(gbkToUtf8(m)); });
     return result;
 }
@@ -35,7 +35,7 @@ TEST(DatabaseLoader, CopiesEveryTableAndIndexesTheCharacters) {
     db.finalize(s);
     s = db.query("select name from sqlite_master where type='index' order by name");
     std::vector<std::string> names;
-    for (bool row = s != nullptr; row; row = db.next(s)) names.push_back(db.columnText(s, 0));
+    for (bool row = s.onRow(); row; row = db.next(s)) names.push_back(db.columnText(s, 0));
     db.finalize(s);
     EXPECT_EQ(names, (std::vector<std::string>{"NewIndex1", "NewIndex2", "TalentIndex"}));
     // The file is not attached any more.
@@ -50,7 +50,7 @@ TEST(DatabaseLoader, MissingFileGivesTheAttachMessageAndLeavesTheDatabaseClosed)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.messages, std::vector<std::string>{"将磁盘数据库附加到内存数据库失败！"});
     EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(db.query("select 1"), nullptr);
+    EXPECT_FALSE(db.query("select 1").valid());
 }
 
 TEST(DatabaseLoader, TableWithAnotherColumnCountRollsBackEverything) {

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(NameDatabaseTest, QueryStandsOnFirstRowAndWalksTheRest) {
     auto s = db.query("select * from T order by n");
-    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s.valid());
+    EXPECT_EQ(s.state(), StepResult::Row);
     EXPECT_EQ(db.columnInt(s, 1), 1);
     EXPECT_EQ(db.columnText(s, 0), "?");  // stored outside GBK
     ASSERT_TRUE(db.next(s));
@@ -37,20 +38,30 @@ TEST_F(NameDatabaseTest, QueryStandsOnFirstRowAndWalksTheRest) {
     EXPECT_EQ(db.columnText(s, 1), "7");
     ASSERT_TRUE(db.next(s));
     EXPECT_FALSE(db.next(s));
+    EXPECT_EQ(s.state(), StepResult::Done);
+    EXPECT_FALSE(db.next(s));  // stays past the end, never starts over
     EXPECT_EQ(db.columnText(s, 0), "");
     EXPECT_TRUE(db.finalize(s));
+    EXPECT_FALSE(s.valid());
 }
 
 TEST_F(NameDatabaseTest, NoRowAndNoStatementGiveEmptyValues) {
     auto none = db.query("select * from T where n = 100");
-    ASSERT_NE(none, nullptr);
+    ASSERT_TRUE(none.valid());
+    EXPECT_EQ(none.state(), StepResult::Done);
+    EXPECT_FALSE(none.failed());
     EXPECT_EQ(db.columnText(none, 0), "");
     EXPECT_EQ(db.columnInt(none, 1), 0);
     EXPECT_FALSE(db.next(none));
     EXPECT_TRUE(db.finalize(none));
 
+    // An error gives the same empty values, but says so.
     auto missing = db.query("select * from NoSuchTable");
-    EXPECT_EQ(missing, nullptr);
+    EXPECT_FALSE(missing.valid());
+    EXPECT_TRUE(missing.failed());
+    EXPECT_EQ(missing.error(), "no such table: NoSuchTable");
+    EXPECT_THROW(missing.throwIfFailed(), DatabaseError);
+    EXPECT_NO_THROW(none.throwIfFailed());
     EXPECT_EQ(db.columnText(missing, 0), "");
     EXPECT_EQ(db.columnInt(missing, 0), 0);
     EXPECT_FALSE(db.next(missing));
@@ -64,7 +75,7 @@ TEST_F(NameDatabaseTest, BoundValuesAreNeverReadAsSql) {
     db.finalize(s);
     // A value holding a double quote is just a value.
     s = db.query(gbk("select count(*) from T where 汉字=?"), {"\"x\" or 1=1"});
-    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s.valid());
     EXPECT_EQ(db.columnInt(s, 0), 0);
     db.finalize(s);
     s = db.query(gbk("select n from T where 汉字=?"), {gbk("字")});
@@ -88,12 +99,13 @@ TEST_F(NameDatabaseTest, ClosedObjectAnswersWithFailureValues) {
     auto open = db.query("select * from T");
     EXPECT_TRUE(db.close());
     EXPECT_FALSE(db.close());
-    EXPECT_EQ(db.query("select 1"), nullptr);
+    EXPECT_FALSE(db.query("select 1").valid());
+    EXPECT_FALSE(db.query("select 1").failed());  // not loaded is no SQL error
     std::string error = "kept";
     EXPECT_FALSE(db.exec("select 1", error));
     EXPECT_FALSE(db.attach("x.db", "a", error));
+    EXPECT_FALSE(db.begin(error));
     EXPECT_EQ(error, "kept");
-    EXPECT_FALSE(db.begin());
     EXPECT_FALSE(db.next(open));
     EXPECT_EQ(db.columnText(open, 0), "");
     EXPECT_FALSE(db.finalize(open));  // released all the same

@@ -113,7 +113,7 @@ TempFolder::~TempFolder() {
 void loadDefaultFixture(NameDatabase& db, const TempFolder& folder, const std::string& extraSql) {
     auto file = writeFixtureDatabase(folder.path() / "namedata.db", defaultFixtureCharacters(), extraSql);
     std::string messages;
-    bool ok = loadNameDatabase(db, file.string(), [&](const std::string& m) { messages += m; });
+    bool ok = loadNameDatabase(db, file, [&](const std::string& m) { messages += m; });
     ASSERT_TRUE(ok) << gbkToUtf8(messages);
 }
 

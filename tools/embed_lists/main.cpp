@@ -26,12 +26,17 @@ std::vector<std::string> readEntries(const std::string& file) {
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '#') continue;
         // Full-width and ASCII commas, blanks and tabs all separate entries.
-        for (const char* comma : {"，", "、"}) {
-            for (size_t at; (at = line.find(comma)) != std::string::npos;) line.replace(at, 3, " ");
+        std::string spaced;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line.compare(i, 3, "，") == 0 || line.compare(i, 3, "、") == 0) {
+                spaced += ' ';
+                i += 2;
+            } else {
+                const char c = line[i];
+                spaced += c == ',' || c == '\t' || c == '\r' ? ' ' : c;
+            }
         }
-        for (char& c : line)
-            if (c == ',' || c == '\t' || c == '\r') c = ' ';
-        std::istringstream words(line);
+        std::istringstream words(spaced);
         for (std::string word; words >> word;) entries.push_back(word);
     }
     return entries;

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/named_widget.hpp"
-#include "app/qt_text.hpp"
+#include "gui/named_widget.hpp"
+#include "gui/qt_text.hpp"
 
 namespace qinghe {
 namespace {

@@ -1,6 +1,5 @@
 #include "generate/gui/generation_controller.hpp"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,17 +13,20 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
-#include <QToolBar>
 
-#include "app/name_list_model.hpp"
-#include "app/qinghe_main.hpp"
-#include "app/qt_text.hpp"
-#include "app/text_list_model.hpp"
 #include "generate/generation_job.hpp"
+#include "generate/gui/english_page.hpp"
+#include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
+#include "generate/gui/poetry_page.hpp"
 #include "generate/gui/qt_generation_window.hpp"
+#include "generate/gui/result_pages.hpp"
 #include "generate/gui/waiting_window.hpp"
 #include "generate/name_list_export.hpp"
+#include "gui/name_list_model.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/text_list_model.hpp"
+#include "store/database_loader.hpp"
 #include "store/gbk_text.hpp"
 #include "store/name_database.hpp"
 
@@ -43,125 +45,148 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+MainPage mainPageOf(GenerationPage page) {
+    switch (page) {
+        case GenerationPage::HighScore: return PageHighScore;
+        case GenerationPage::Poetry: return PagePoetry;
+        case GenerationPage::SuperAuspicious: return PageSuperAuspicious;
+        case GenerationPage::Classic: return PageClassic;
+    }
+    return PageModeSelection;
+}
+
 }  // namespace
 
-GenerationController::GenerationController(QingHeMain& main)
-    : QObject(&main), main_(main), waiting_(new WaitingWindow(&main)), progressLabel_(new QLabel) {
+GenerationController::GenerationController(GenerationHost& host, GenerationPages pages, QObject* parent)
+    : QObject(parent),
+      host_(host),
+      pages_(pages),
+      waiting_(new WaitingWindow(host.hostWindow())),
+      progressLabel_(new QLabel) {
     progressLabel_->setObjectName("标签_生成进度");
-    main_.状态条1->addPermanentWidget(progressLabel_);
+    host_.hostStatusBar()->addPermanentWidget(progressLabel_);
     progressLabel_->hide();
 
-    connect(main_.按钮_起名, &QPushButton::clicked, this, &GenerationController::startRequested);
-    connect(main_.按钮_再生成一次, &QPushButton::clicked, this, [this] {
+    HighScorePage* high = pages_.highScore;
+    SuperAuspiciousPage* super = pages_.superAuspicious;
+    connect(high->按钮_再生成一次, &QPushButton::clicked, this, [this] {
         clearList(ResultList::HighScore);
         startJob(GenerationMode::HighScore);
     });
-    connect(main_.按钮_经典生成, &QPushButton::clicked, this, [this] { startJob(GenerationMode::Classic); });
-    connect(main_.按钮_超吉生成, &QPushButton::clicked, this, [this] {
+    connect(pages_.classic->按钮_经典生成, &QPushButton::clicked, this, [this] { startJob(GenerationMode::Classic); });
+    connect(super->按钮_超吉生成, &QPushButton::clicked, this, [this] {
         clearList(ResultList::SuperAuspicious);
         startJob(GenerationMode::SuperAuspicious);
     });
-    connect(main_.按钮_组合起名, &QPushButton::clicked, this, [this] {
+    connect(pages_.combination->按钮_组合起名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Combination);
         startJob(GenerationMode::Combination);
     });
-    connect(main_.按钮_起小名, &QPushButton::clicked, this, [this] {
+    connect(pages_.nickname->按钮_起小名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Nickname);
         startJob(GenerationMode::Nickname);
     });
-    connect(main_.按钮_高分暂停, &QPushButton::clicked, this,
-            [this] { togglePause(main_.按钮_高分暂停, main_.按钮_高分导出); });
-    connect(main_.按钮_超吉暂停, &QPushButton::clicked, this,
-            [this] { togglePause(main_.按钮_超吉暂停, main_.按钮_超吉导出); });
-    connect(main_.按钮_高分导出, &QPushButton::clicked, this, &GenerationController::exportHighScore);
-    connect(main_.按钮_超吉导出, &QPushButton::clicked, this, &GenerationController::exportSuperAuspicious);
-    connect(main_.按钮_经典导出, &QPushButton::clicked, this, &GenerationController::exportClassic);
+    connect(high->按钮_高分暂停, &QPushButton::clicked, this,
+            [this, high] { togglePause(high->按钮_高分暂停, high->按钮_高分导出); });
+    connect(super->按钮_超吉暂停, &QPushButton::clicked, this,
+            [this, super] { togglePause(super->按钮_超吉暂停, super->按钮_超吉导出); });
+    connect(high->按钮_高分导出, &QPushButton::clicked, this, &GenerationController::exportHighScore);
+    connect(super->按钮_超吉导出, &QPushButton::clicked, this, &GenerationController::exportSuperAuspicious);
+    connect(pages_.classic->按钮_经典导出, &QPushButton::clicked, this, &GenerationController::exportClassic);
 }
 
 GenerationController::~GenerationController() { worker_.terminate(); }
 
+QtGenerationWindow* GenerationController::currentWindow() const { return current_; }
+
 void GenerationController::clearList(ResultList list) {
-    QTableView* views[] = {main_.超级列表框_高分起名, main_.超级列表框_超吉起名, main_.超级列表框_诗名列表,
-                           main_.超级列表框_组合列表, main_.超级列表框_小名列表};
-    QingHeMain::nameListModel(views[static_cast<int>(list)])->resetRows(0);
+    QTableView* views[] = {pages_.highScore->超级列表框_高分起名, pages_.superAuspicious->超级列表框_超吉起名,
+                           pages_.poetry->超级列表框_诗名列表, pages_.combination->超级列表框_组合列表,
+                           pages_.nickname->超级列表框_小名列表};
+    nameListModelOf(views[static_cast<int>(list)])->resetRows(0);
 }
 
-void GenerationController::startRequested() {
-    const std::string surname = toGbk(main_.编辑框_姓氏->text());
+void GenerationController::startRequested(GenerationMode mode) {
+    const BirthInputs birth = host_.birthInputs();
+    const std::string surname = toGbk(birth.surname->text());
     if (surname.empty()) {
         QMessageBox box(QMessageBox::Information, QString::fromUtf8("提示"), QString::fromUtf8("请输入姓氏!"),
-                        QMessageBox::Ok, &main_);
+                        QMessageBox::Ok, host_.hostWindow());
         box.exec();
         return;
     }
-    if (main_.单选框_经典起名->isChecked()) {
+    switch (mode) {
+    case GenerationMode::Classic:
         startJob(GenerationMode::Classic);
-    } else if (main_.单选框_诗词起名->isChecked()) {
+        break;
+    case GenerationMode::Poetry:
         fillPoetList();
-        main_.showPage(PagePoetry);
-    } else if (main_.单选框_高分起名->isChecked()) {
-        if (surname != main_.lastSurname()) {
+        host_.showPage(PagePoetry);
+        break;
+    case GenerationMode::HighScore:
+        if (surname != lastSurname_) {
             clearList(ResultList::HighScore);
-            main_.按钮_高分暂停->setText(kPause);
-            main_.按钮_再生成一次->setEnabled(true);
-            main_.lastSurname() = surname;
+            pages_.highScore->按钮_高分暂停->setText(kPause);
+            pages_.highScore->按钮_再生成一次->setEnabled(true);
+            lastSurname_ = surname;
             terminate();
-            main_.showPage(PageHighScore);
+            host_.showPage(PageHighScore);
             startJob(GenerationMode::HighScore);
         } else {
-            main_.showPage(PageHighScore);
+            host_.showPage(PageHighScore);
         }
-    } else if (main_.单选框_组合起名->isChecked()) {
+        break;
+    case GenerationMode::Combination:
         clearList(ResultList::Combination);
-        main_.showPage(PageCombination);
-    } else if (main_.单选框_起小名->isChecked()) {
+        host_.showPage(PageCombination);
+        break;
+    case GenerationMode::Nickname:
         clearList(ResultList::Nickname);
-        main_.showPage(PageNickname);
-    } else if (main_.单选框_起英文名->isChecked()) {
-        main_.编辑框_英文姓氏->setText(main_.编辑框_姓氏->text());
-        if (auto* model = qobject_cast<TextListModel*>(main_.超级列表框_英文列表->model())) model->clear();
-        main_.showPage(PageEnglish);
-    } else if (main_.单选框_超吉起名->isChecked()) {
-        if (surname != main_.lastSurname()) {
+        host_.showPage(PageNickname);
+        break;
+    case GenerationMode::English:
+        pages_.english->编辑框_英文姓氏->setText(birth.surname->text());
+        if (auto* model = qobject_cast<TextListModel*>(pages_.english->超级列表框_英文列表->model())) model->clear();
+        host_.showPage(PageEnglish);
+        break;
+    case GenerationMode::SuperAuspicious:
+        if (surname != lastSurname_) {
             clearList(ResultList::SuperAuspicious);
-            main_.按钮_超吉暂停->setText(kPause);
-            main_.按钮_超吉生成->setEnabled(true);
-            main_.lastSurname() = surname;
-            main_.showPage(PageSuperAuspicious);
+            pages_.superAuspicious->按钮_超吉暂停->setText(kPause);
+            pages_.superAuspicious->按钮_超吉生成->setEnabled(true);
+            lastSurname_ = surname;
+            host_.showPage(PageSuperAuspicious);
             terminate();
         } else {
-            main_.showPage(PageSuperAuspicious);
+            host_.showPage(PageSuperAuspicious);
         }
-        main_.applyElementInterlock(main_.选择框_所有字必带五行);
+        pages_.superAuspicious->applyElementInterlock(pages_.superAuspicious->选择框_所有字必带五行);
+        break;
     }
 }
 
 void GenerationController::fillPoetList() {
-    auto* model = qobject_cast<TextListModel*>(main_.超级列表框_诗人列表->model());
+    auto* model = qobject_cast<TextListModel*>(pages_.poetry->超级列表框_诗人列表->model());
     if (!model) return;
     model->clear();
-    NameDatabase& db = main_.database();
+    NameDatabase& db = host_.database();
     NameDatabase::Statement row = db.query("select * from QH_Poet order by OrderId ASC");
     int number = 1;
-    for (bool more = row != nullptr && !db.columnText(row, 1).empty(); more; more = db.next(row))
+    for (bool more = row.onRow() && !db.columnText(row, 1).empty(); more; more = db.next(row))
         model->appendRow({std::to_string(number++), db.columnText(row, 1)});
-    db.finalize(row);
-    if (model->rowCount() > 0) main_.超级列表框_诗人列表->selectRow(0);
+    if (model->rowCount() > 0) pages_.poetry->超级列表框_诗人列表->selectRow(0);
 }
 
 void GenerationController::setControl(JobControlId control, bool enabled) {
     switch (control) {
-        case JobControlId::ModeSelection:
-            main_.toolbarButtons[0]->setEnabled(enabled);
-            main_.commandMenuItems[0]->setEnabled(enabled);
-            break;
-        case JobControlId::HighScorePause: main_.按钮_高分暂停->setEnabled(enabled); break;
-        case JobControlId::HighScoreAgain: main_.按钮_再生成一次->setEnabled(enabled); break;
-        case JobControlId::HighScoreExport: main_.按钮_高分导出->setEnabled(enabled); break;
-        case JobControlId::SuperGenerate: main_.按钮_超吉生成->setEnabled(enabled); break;
-        case JobControlId::SuperPause: main_.按钮_超吉暂停->setEnabled(enabled); break;
-        case JobControlId::SuperExport: main_.按钮_超吉导出->setEnabled(enabled); break;
-        case JobControlId::NicknameGenerate: main_.按钮_起小名->setEnabled(enabled); break;
+        case JobControlId::ModeSelection: host_.setModeSelectionEnabled(enabled, true); break;
+        case JobControlId::HighScorePause: pages_.highScore->按钮_高分暂停->setEnabled(enabled); break;
+        case JobControlId::HighScoreAgain: pages_.highScore->按钮_再生成一次->setEnabled(enabled); break;
+        case JobControlId::HighScoreExport: pages_.highScore->按钮_高分导出->setEnabled(enabled); break;
+        case JobControlId::SuperGenerate: pages_.superAuspicious->按钮_超吉生成->setEnabled(enabled); break;
+        case JobControlId::SuperPause: pages_.superAuspicious->按钮_超吉暂停->setEnabled(enabled); break;
+        case JobControlId::SuperExport: pages_.superAuspicious->按钮_超吉导出->setEnabled(enabled); break;
+        case JobControlId::NicknameGenerate: pages_.nickname->按钮_起小名->setEnabled(enabled); break;
     }
 }
 
@@ -174,56 +199,124 @@ void GenerationController::showProgress(size_t done, size_t total) {
     progressLabel_->show();
 }
 
+GenerationInputs GenerationController::takeInputs() const {
+    const BirthInputs birth = host_.birthInputs();
+    GenerationInputs inputs;
+    inputs.surname = toGbk(birth.surname->text());
+    inputs.sex = toGbk(birth.sex->currentText());
+    inputs.nameLength = birth.nameLength->currentText() == QString::fromUtf8("二字") ? 2 : 1;
+    const SuperAuspiciousPage* super = pages_.superAuspicious;
+    for (size_t row = 0; row < 4; ++row) {
+        inputs.filters.master[row] = super->elementMasters[row]->isChecked();
+        for (size_t e = 0; e < 5; ++e) inputs.filters.element[row][e] = super->elementBoxes[row][e]->isChecked();
+    }
+    inputs.combinationText = toGbk(pages_.combination->编辑框_组合的字->text());
+    const NicknamePage* nickname = pages_.nickname;
+    inputs.nicknamePattern = nickname->单选框_小A型->isChecked()   ? NicknamePattern::XiaoPrefix
+                             : nickname->单选框_A儿型->isChecked() ? NicknamePattern::ErSuffix
+                             : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
+                                                                   : NicknamePattern::Double;
+    return inputs;
+}
+
 void GenerationController::startJob(GenerationMode mode) {
     terminate();
 
-    GenerationInputs inputs;
-    inputs.surname = toGbk(main_.编辑框_姓氏->text());
-    inputs.sex = toGbk(main_.组合框_性别->currentText());
-    inputs.nameLength = main_.组合框_名字个数->currentText() == QString::fromUtf8("二字") ? 2 : 1;
-    for (size_t row = 0; row < 4; ++row) {
-        inputs.filters.master[row] = main_.elementMasters[row]->isChecked();
-        for (size_t e = 0; e < 5; ++e) inputs.filters.element[row][e] = main_.elementBoxes[row][e]->isChecked();
-    }
-    inputs.combinationText = toGbk(main_.编辑框_组合的字->text());
-    inputs.nicknamePattern = main_.单选框_小A型->isChecked()   ? NicknamePattern::XiaoPrefix
-                             : main_.单选框_A儿型->isChecked() ? NicknamePattern::ErSuffix
-                             : main_.单选框_阿A型->isChecked() ? NicknamePattern::APrefix
-                                                               : NicknamePattern::Double;
-
     GenerationTargets targets;
-    targets.lists = {{ResultList::HighScore, QingHeMain::nameListModel(main_.超级列表框_高分起名)},
-                     {ResultList::SuperAuspicious, QingHeMain::nameListModel(main_.超级列表框_超吉起名)},
-                     {ResultList::Poetry, QingHeMain::nameListModel(main_.超级列表框_诗名列表)},
-                     {ResultList::Combination, QingHeMain::nameListModel(main_.超级列表框_组合列表)},
-                     {ResultList::Nickname, QingHeMain::nameListModel(main_.超级列表框_小名列表)}};
+    targets.lists = {{ResultList::HighScore, nameListModelOf(pages_.highScore->超级列表框_高分起名)},
+                     {ResultList::SuperAuspicious, nameListModelOf(pages_.superAuspicious->超级列表框_超吉起名)},
+                     {ResultList::Poetry, nameListModelOf(pages_.poetry->超级列表框_诗名列表)},
+                     {ResultList::Combination, nameListModelOf(pages_.combination->超级列表框_组合列表)},
+                     {ResultList::Nickname, nameListModelOf(pages_.nickname->超级列表框_小名列表)}};
     targets.setWaitingVisible = [this](bool visible) { waiting_->setVisible(visible); };
     targets.setControlEnabled = [this](JobControlId control, bool enabled) { setControl(control, enabled); };
-    targets.showPage = [this](int page) { main_.showPage(page); };
+    targets.showPage = [this](GenerationPage page) { host_.showPage(mainPageOf(page)); };
     targets.message = [this](const std::string& text, MessageIcon icon) {
-        QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, &main_);
+        QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, host_.hostWindow());
         box.exec();
     };
-    targets.setClassicText = [this](const std::string& text) { main_.编辑框_经典名字->setPlainText(toQString(text)); };
+    targets.setClassicText = [this](const std::string& text) {
+        pages_.classic->编辑框_经典名字->setPlainText(toQString(text));
+    };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };
 
     auto control = std::make_shared<JobControl>();
-    auto* window = new QtGenerationWindow(std::move(inputs), std::move(targets), *control, this);
+    auto* window = new QtGenerationWindow(takeInputs(), std::move(targets), *control, this);
+    window->setEndedHandler([this, window] { jobEnded(window); });
     current_ = window;
-    GenerationCharSetting generationChar = main_.generationChar();
-    NameDatabase& db = main_.database();
-    worker_.start(control, [window, &db, mode, generationChar](JobControl& c) {
-        GenerationJob job(db, *window, c);
-        job.run(mode, generationChar);
-    });
+    GenerationCharSetting generationChar = host_.generationChar();
+    NameDatabase& db = host_.database();
+    LoadStatus& load = host_.loadStatus();
+    worker_.start(
+        control,
+        [window, &db, &load, mode, generationChar](JobControl& c) {
+            // A start during the copy of the database waits for it behind the waiting window.
+            if (load.state() == LoadStatus::State::Loading) window->showWaiting();
+            const LoadStatus::State state = load.wait([&c] { return !c.stopRequested(); });
+            if (state == LoadStatus::State::Loading) throw JobStopped{};
+            if (state == LoadStatus::State::Failed) {
+                window->closeWaiting();
+                window->message(gbk("数据库未能加载，无法起名。"), MessageIcon::None);
+            } else {
+                GenerationJob job(db, *window, c);
+                job.run(mode, generationChar);
+            }
+            window->ended();
+        },
+        [this](const std::string& what) {
+            const QString text = QString::fromUtf8(what.c_str());
+            QMetaObject::invokeMethod(this, [this, text] { jobFailed(text); }, Qt::QueuedConnection);
+        });
+}
+
+void GenerationController::jobEnded(QtGenerationWindow* window) {
+    if (window != current_) return;
+    worker_.terminate();  // the thread has handed over its last update: this joins it
+    current_ = nullptr;
+    window->discardPending();
+    window->deleteLater();
+}
+
+void GenerationController::jobFailed(const QString& what) {
+    // What the job managed to hand over stays; then the window is set as after any job.
+    if (QtGenerationWindow* window = current_) {
+        window->applyPending();
+        if (current_ == window) {
+            worker_.terminate();
+            current_ = nullptr;
+            window->discardPending();
+            window->deleteLater();
+        }
+    }
+    waiting_->hide();
+    progressLabel_->hide();
+    for (JobControlId control : {JobControlId::ModeSelection, JobControlId::HighScoreAgain,
+                                 JobControlId::HighScoreExport, JobControlId::SuperGenerate,
+                                 JobControlId::SuperExport, JobControlId::NicknameGenerate})
+        setControl(control, true);
+    for (JobControlId control : {JobControlId::HighScorePause, JobControlId::SuperPause}) setControl(control, false);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("提示"),
+                    QString::fromUtf8("生成名字时出错，本次生成已停止：") + what, QMessageBox::Ok, host_.hostWindow());
+    box.setObjectName(QStringLiteral("generationFailure"));
+    box.exec();
 }
 
 void GenerationController::terminate() {
-    if (!worker_.terminate()) return;
-    if (current_) {
-        current_->discardPending();
-        current_->deleteLater();
+    const bool wasRunning = worker_.terminate();
+    if (QtGenerationWindow* window = current_) {
+        // A job that has just ended may still have its last updates queued: they belong to the
+        // lists. A job stopped halfway has its updates dropped.
+        if (wasRunning)
+            window->discardPending();
+        else
+            window->applyPending();  // ends with jobEnded, which releases the window
+        if (current_ == window) {
+            current_ = nullptr;
+            window->discardPending();
+            window->deleteLater();
+        }
     }
+    if (!wasRunning) return;
     waiting_->hide();
     setControl(JobControlId::ModeSelection, true);
     progressLabel_->hide();
@@ -234,7 +327,7 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
         worker_.suspend();
         // Everything the job listed before the pause is in the list before it can be exported.
         if (current_) current_->applyPending();
-        main_.toolbarButtons[0]->setEnabled(true);  // the toolbar button only, not the menu item
+        host_.setModeSelectionEnabled(true, false);  // the toolbar button only, not the menu item
         exportButton->setEnabled(true);
         pauseButton->setText(kContinue);
     } else {
@@ -245,7 +338,7 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
 }
 
 QString GenerationController::exportFolder() const {
-    QString folder = main_.programFolder() + "/data";
+    QString folder = host_.programFolder() + "/data";
     QFileInfo info(folder);
     if (info.isDir() && info.isWritable()) return folder;
     QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/qinghe";
@@ -254,20 +347,20 @@ QString GenerationController::exportFolder() const {
 }
 
 void GenerationController::exportHighScore() {
-    exportAndOpen(&main_, exportFolder() + "/" + kHighScoreExportFile,
-                  nameListExportText(QingHeMain::nameListModel(main_.超级列表框_高分起名)->rows()));
+    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kHighScoreExportFile,
+                  nameListExportText(nameListModelOf(pages_.highScore->超级列表框_高分起名)->rows()));
 }
 
 void GenerationController::exportSuperAuspicious() {
-    exportAndOpen(&main_, exportFolder() + "/" + kSuperExportFile,
-                  nameListExportText(QingHeMain::nameListModel(main_.超级列表框_超吉起名)->rows()));
+    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kSuperExportFile,
+                  nameListExportText(nameListModelOf(pages_.superAuspicious->超级列表框_超吉起名)->rows()));
 }
 
 void GenerationController::exportClassic() {
     // The text box keeps line breaks as "\n"; the file has the CR LF of the names' layout.
-    QString text = main_.编辑框_经典名字->toPlainText();
+    QString text = pages_.classic->编辑框_经典名字->toPlainText();
     text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    exportAndOpen(&main_, exportFolder() + "/" + kClassicExportFile, toGbk(text));
+    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kClassicExportFile, toGbk(text));
 }
 
 }  // namespace qinghe

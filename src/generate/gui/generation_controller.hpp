@@ -1,7 +1,7 @@
 // The generation commands of the main window: 开始起名 for every mode, the pages' own generate
 // buttons, pause and continue, the three exports, the waiting window and the progress shown in
 // the status bar. It owns the worker thread; the job itself runs in the core and reaches the
-// window only through a QtGenerationWindow.
+// window only through a QtGenerationWindow, which lives as long as its job.
 #pragma once
 
 #include <QObject>
@@ -16,19 +16,37 @@ class QPushButton;
 
 namespace qinghe {
 
-class QingHeMain;
+class ClassicPage;
+class CombinationPage;
+class EnglishPage;
+class GenerationHost;
+class HighScorePage;
+class NicknamePage;
+class PoetryPage;
 class QtGenerationWindow;
+class SuperAuspiciousPage;
 class WaitingWindow;
+
+// The pages the commands drive.
+struct GenerationPages {
+    HighScorePage* highScore = nullptr;
+    PoetryPage* poetry = nullptr;
+    CombinationPage* combination = nullptr;
+    NicknamePage* nickname = nullptr;
+    EnglishPage* english = nullptr;
+    SuperAuspiciousPage* superAuspicious = nullptr;
+    ClassicPage* classic = nullptr;
+};
 
 class GenerationController : public QObject {
     Q_OBJECT
 
 public:
-    explicit GenerationController(QingHeMain& main);
+    GenerationController(GenerationHost& host, GenerationPages pages, QObject* parent = nullptr);
     ~GenerationController() override;
 
-    // 开始起名 on the mode-selection page.
-    void startRequested();
+    // 开始起名 on the mode-selection page, for the mode chosen there.
+    void startRequested(GenerationMode mode);
     // Starts a job of the mode on the worker thread, stopping the one that runs first.
     void startJob(GenerationMode mode);
     // Stops a running or paused job at once (a new surname, the end of the program). What the
@@ -36,6 +54,8 @@ public:
     // selection is possible again.
     void terminate();
     bool jobRunning() const { return worker_.running(); }
+    // The window side of the job that runs or has not been released yet (tests look at it).
+    QtGenerationWindow* currentWindow() const;
 
     // The pause buttons of the high-score and super-auspicious pages, toggled by their caption.
     void togglePause(QPushButton* pauseButton, QPushButton* exportButton);
@@ -48,17 +68,27 @@ public:
     // when that one cannot be written).
     QString exportFolder() const;
 
+    // The surname of the last high-score or super-auspicious start.
+    std::string& lastSurname() { return lastSurname_; }
+
 private:
     void clearList(ResultList list);
     void fillPoetList();
     void setControl(JobControlId control, bool enabled);
     void showProgress(size_t done, size_t total);
+    GenerationInputs takeInputs() const;
+    // UI thread, once the job's last update is applied: joins the worker and releases the
+    // job's window.
+    void jobEnded(QtGenerationWindow* window);
+    void jobFailed(const QString& what);
 
-    QingHeMain& main_;
+    GenerationHost& host_;
+    GenerationPages pages_;
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;
     QPointer<QtGenerationWindow> current_;
+    std::string lastSurname_;
 };
 
 }  // namespace qinghe

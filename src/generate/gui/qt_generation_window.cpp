@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 
-#include "app/name_list_model.hpp"
+#include "gui/name_list_model.hpp"
 
 namespace qinghe {
 namespace {
@@ -100,7 +100,13 @@ void QtGenerationWindow::setControlEnabled(JobControlId control, bool enabled) {
     post([this, control, enabled] { targets_.setControlEnabled(control, enabled); }, true);
 }
 
-void QtGenerationWindow::showPage(int page) {
+void QtGenerationWindow::ended() {
+    post([this] {
+        if (endedHandler_) endedHandler_();
+    }, false);
+}
+
+void QtGenerationWindow::showPage(GenerationPage page) {
     post([this, page] { targets_.showPage(page); }, true);
 }
 

@@ -27,7 +27,7 @@ struct GenerationTargets {
     std::map<ResultList, NameListModel*> lists;
     std::function<void(bool visible)> setWaitingVisible;
     std::function<void(JobControlId, bool)> setControlEnabled;
-    std::function<void(int page)> showPage;
+    std::function<void(GenerationPage page)> showPage;
     std::function<void(const std::string& text, MessageIcon icon)> message;  // modal
     std::function<void(const std::string& text)> setClassicText;
     std::function<void(size_t done, size_t total)> progress;
@@ -44,7 +44,7 @@ public:
     void showWaiting() override;
     void closeWaiting() override;
     void setControlEnabled(JobControlId control, bool enabled) override;
-    void showPage(int page) override;
+    void showPage(GenerationPage page) override;
     void message(const std::string& text, MessageIcon icon) override;
     void prepareRows(ResultList list, size_t count) override;
     void fillRow(ResultList list, size_t row, const NameListRow& content) override;
@@ -52,6 +52,11 @@ public:
     void sortByScoreAndRenumber(ResultList list) override;
     void setClassicText(const std::string& text) override;
     void progress(size_t done, size_t total) override;
+
+    // Worker thread, as the job's last call: once everything before it is applied, the UI thread
+    // runs the ended handler (which releases this object).
+    void ended();
+    void setEndedHandler(std::function<void()> handler) { endedHandler_ = std::move(handler); }
 
     // UI thread: applies everything the job has handed over so far (before an export while
     // paused, say).
@@ -73,6 +78,7 @@ private:
 
     GenerationTargets targets_;
     JobControl& control_;
+    std::function<void()> endedHandler_;
 
     std::mutex mutex_;
     std::condition_variable applied_;

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "app/app_icons.hpp"
+#include "gui/app_icons.hpp"
 
 namespace qinghe {
 

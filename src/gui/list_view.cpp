@@ -1,4 +1,4 @@
-#include "app/list_view.hpp"
+#include "gui/list_view.hpp"
 
 #include <QAbstractItemView>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "app/text_list_model.hpp"
+#include "gui/text_list_model.hpp"
 
-#include "app/app_icons.hpp"
-#include "app/qt_text.hpp"
+#include "gui/app_icons.hpp"
+#include "gui/qt_text.hpp"
 
 namespace qinghe {
 

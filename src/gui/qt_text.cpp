@@ -1,4 +1,6 @@
-#include "app/qt_text.hpp"
+#include "gui/qt_text.hpp"
+
+#include <QFile>
 
 #include "store/gbk_text.hpp"
 
@@ -21,6 +23,10 @@ QString toQString(const std::string& gbkText) {
 std::string toGbk(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return utf8ToGbk(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+std::filesystem::path toPath(const QString& fileName) {
+    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
 }  // namespace qinghe

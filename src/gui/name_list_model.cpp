@@ -1,14 +1,18 @@
-#include "app/name_list_model.hpp"
+#include "gui/name_list_model.hpp"
 
 #include <QTableView>
 #include <algorithm>
 #include <charconv>
 
-#include "app/app_icons.hpp"
-#include "app/list_view.hpp"
-#include "app/qt_text.hpp"
+#include "gui/app_icons.hpp"
+#include "gui/list_view.hpp"
+#include "gui/qt_text.hpp"
 
 namespace qinghe {
+
+NameListModel* nameListModelOf(QTableView* view) {
+    return view ? qobject_cast<NameListModel*>(view->model()) : nullptr;
+}
 
 NameListModel::NameListModel(QObject* parent)
     : QAbstractTableModel(parent), rowIcon_(appIcon(AppIcon::ListRow)) {}

@@ -52,4 +52,7 @@ private:
     QIcon rowIcon_;
 };
 
+// The model behind a scored name list, or nullptr when the view shows another kind of list.
+NameListModel* nameListModelOf(QTableView* view);
+
 }  // namespace qinghe

@@ -1,4 +1,4 @@
-#include "app/app_icons.hpp"
+#include "gui/app_icons.hpp"
 
 #include <QFile>
 #include <QHash>

@@ -1,0 +1,41 @@
+// The page 诗词起名: three inner tabs to choose a poet and a poem (选取诗词), tick the poem's
+// characters (诗词取名) and list the names made of them (生成名字).
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTextBrowser;
+
+namespace qinghe {
+
+class PoetryPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PoetryPage(QWidget* parent = nullptr);
+
+    QTabWidget* 高级选择夹2;
+    QTableView* 超级列表框_诗人列表;
+    QTableView* 超级列表框_诗词残;
+    QTextBrowser* 网页浏览框1;
+    QLabel* 透明标签15;
+    QLabel* 透明标签28;
+    QLabel* 透明标签30;
+    QPushButton* 按钮2;
+    QGroupBox* 分组框_诗词字符;
+    QWidget* 诗词字符网格;  // inside 分组框_诗词字符: the poem's check boxes are placed here
+    QCheckBox* 选择框1;      // the template of those boxes, never shown
+    QPushButton* 按钮3;
+    QPushButton* 按钮6;
+    QPushButton* 按钮4;
+    QPushButton* 按钮_诗词起名;
+    QGroupBox* 分组框5;
+    QTableView* 超级列表框_诗名列表;
+};
+
+}  // namespace qinghe

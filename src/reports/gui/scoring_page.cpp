@@ -1,0 +1,72 @@
+#include "reports/gui/scoring_page.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "gui/named_widget.hpp"
+#include "gui/page_widgets.hpp"
+
+namespace qinghe {
+
+ScoringPage::ScoringPage(QWidget* parent) : QWidget(parent) {
+    QGroupBox* input = group(QString(), this, "分组框_评分输入");
+    编辑框_评分姓氏 = named(new QLineEdit(input), "编辑框_评分姓氏");
+    编辑框_评分名字 = named(new QLineEdit(input), "编辑框_评分名字");
+    const int nameWidth = 编辑框_评分姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧阳")) + 12;
+    编辑框_评分姓氏->setFixedWidth(nameWidth);
+    编辑框_评分名字->setFixedWidth(nameWidth);
+    组合框_评分年份 = dateList(input, "组合框_评分年份", 4);
+    组合框_评分月份 = dateList(input, "组合框_评分月份");
+    组合框_评分日子 = dateList(input, "组合框_评分日子");
+    组合框_评分时间 = dateList(input, "组合框_评分时间");
+    组合框_评分分钟 = dateList(input, "组合框_评分分钟");
+    按钮_评分 = button(QStringLiteral("评分"), input, "按钮_评分");
+    // Two lines: the name, then the birth moment; 评分 beside both.
+    auto* who = new QHBoxLayout;
+    who->setSpacing(4);
+    who->addWidget(编辑框_评分姓氏);
+    who->addSpacing(10);
+    who->addWidget(label(QStringLiteral("名字:"), input));
+    who->addWidget(编辑框_评分名字);
+    who->addStretch(1);
+    auto* when = new QHBoxLayout;
+    when->setSpacing(4);
+    const std::pair<QComboBox*, QString> dateParts[] = {
+        {组合框_评分年份, QStringLiteral("年")}, {组合框_评分月份, QStringLiteral("月")},
+        {组合框_评分日子, QStringLiteral("日")}, {组合框_评分时间, QStringLiteral("时")},
+        {组合框_评分分钟, QStringLiteral("分")}};
+    for (const auto& [list, unit] : dateParts) {
+        when->addWidget(list);
+        when->addWidget(label(unit, input));
+        when->addSpacing(4);
+    }
+    when->addStretch(1);
+    按钮_评分->setMinimumHeight(按钮_评分->sizeHint().height() * 3 / 2);
+    auto* rows = new QGridLayout(input);
+    rows->setHorizontalSpacing(8);
+    rows->addWidget(label(QStringLiteral("姓氏:"), input), 0, 0);
+    rows->addLayout(who, 0, 1);
+    rows->addWidget(label(QStringLiteral("出生日期:"), input), 1, 0);
+    rows->addLayout(when, 1, 1);
+    rows->addWidget(按钮_评分, 0, 2, 2, 1, Qt::AlignVCenter);
+    rows->setColumnStretch(1, 1);
+    超级列表框_评分列表 = makeNameList("超级列表框_评分列表", this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(input);
+    layout->addWidget(listGroup(nameListHint(), 超级列表框_评分列表, this), 1);
+}
+
+void ScoringPage::prepare(const QString& surname) {
+    编辑框_评分姓氏->setText(surname);
+    fillDateLists(组合框_评分年份, 组合框_评分月份, 组合框_评分日子, 组合框_评分时间, 组合框_评分分钟);
+}
+
+}  // namespace qinghe
