@@ -121,6 +121,7 @@ TEST(EnglishNames, IndexFromTheNamedKeyOrTheFirstLetters) {
     file.reset();
 
     for (const char* faulty : {"Gale\t3\tx\tx\tx\t\nGale\t3\tx\tx\tx\t\tg\n",  // twice under g
+                               "Jade\t2\tx\tx\tx\t\nJade\t3\tx\tx\tx\t\tzh\n",  // rows that disagree
                                "Jade\t2\tx\tx\tx\t\tj\n",                        // j is never a sound key
                                "Jade\t2\tx\tx\tx\t\tZH\n",
                                "Jade\t2\tx\tx\tx\n"})

@@ -1,6 +1,7 @@
 #include "text_tables.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -126,6 +127,7 @@ void buildEnglishNameTable(const std::filesystem::path& content, DataFile& file)
     std::string line;
     std::getline(lines, line);  // header
     std::set<std::string> seen;  // name in lower case and its index: a name may stand under several keys
+    std::map<std::string, std::vector<std::string>> described;  // name in lower case: its fields from Sex to Morphology
     long long id = 0;
     int number = 1;
     while (std::getline(lines, line)) {
@@ -149,6 +151,9 @@ void buildEnglishNameTable(const std::filesystem::path& content, DataFile& file)
             fail("'" + index + "' is not a sound key");
         }
         if (!seen.insert(lower(name) + "\t" + index).second) fail(name + " appears twice under " + index);
+        std::vector<std::string> description(f.begin() + 1, f.begin() + 6);
+        if (described.emplace(lower(name), description).first->second != description)
+            fail("the rows of " + name + " differ outside Key");
         std::string index2 = index.size() == 2 ? index : "";
         file.insert("QH_EName", {++id, index.substr(0, 1), index2, name, std::to_string(name.size()),
                                  static_cast<long long>(std::stoi(f[1])), f[2], f[5], f[3], f[4]});
