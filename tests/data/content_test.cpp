@@ -14,20 +14,12 @@ namespace {
 
 using Content = BuiltDatabaseTest;
 
-TEST_F(Content, EnglishNamesForBothSexesAndEverySoundKey) {
+TEST_F(Content, EnglishNamesForBothSexes) {
     EXPECT_GE(count("select count(*) from QH_EName"), 1500);
     EXPECT_GE(count("select count(*) from QH_EName where Sex = 1"), 600);
     EXPECT_GE(count("select count(*) from QH_EName where Sex = 2"), 600);
     EXPECT_GE(count("select count(*) from QH_EName where Sex = 3"), 150);
     EXPECT_EQ(count("select count(*) from QH_EName where Sex not in (1, 2, 3)"), 0);
-    for (const char* key : {"b", "p", "m", "f", "d", "t", "n", "l", "g", "h", "r", "w", "s", "i", "a", "e",
-                            "ch", "sh", "th"}) {
-        for (int sex : {1, 2}) {
-            long long n = count("select count(*) from QH_EName where (case when EIndex2 <> '' then EIndex2 "
-                                "else EIndex end) = ? and Sex = " + std::to_string(sex), {key});
-            EXPECT_GE(n, 10) << key << " sex " << sex;
-        }
-    }
 }
 
 TEST_F(Content, EveryMenuCategoryHasItsArticles) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+
 #include "character_rules.hpp"
 #include "character_table.hpp"
 #include "fixture_database.hpp"
 #include "opencc_converter.hpp"
 #include "poem_tables.hpp"
 #include "record_file.hpp"
+#include "text_tables.hpp"
 #include "unihan.hpp"
 
 namespace namedata {
@@ -89,6 +93,39 @@ TEST(RecordFile, FieldsParagraphsAndFaults) {
     EXPECT_EQ(records[0].field("聚集地"), "各地");
     EXPECT_THROW(parseRecords("【李】\n姓氏起源：x\n", {"姓氏起源", "聚集地"}, "t"), std::runtime_error);
     EXPECT_THROW(parseRecords("text first\n【李】\n", {"姓氏起源"}, "t"), std::runtime_error);
+}
+
+TEST(EnglishNames, IndexFromTheNamedKeyOrTheFirstLetters) {
+    qinghe::testing::TempFolder folder;
+    auto build = [&](const std::string& rows) {
+        std::ofstream(folder.path() / "english_names.tsv")
+            << "Name\tSex\tCnword\tLanguag\tMean\tMorphology\tKey\n" << rows;
+        auto file = std::make_unique<DataFile>(folder.path() / "names.db");
+        buildEnglishNameTable(folder.path(), *file);
+        return file;
+    };
+    auto file = build(
+        "Jade\t2\t杰德\t西班牙语\t玉石\t\n"
+        "Jade\t2\t杰德\t西班牙语\t玉石\t\tzh\n"
+        "Jade\t2\t杰德\t西班牙语\t玉石\t\tg\n"
+        "Thomas\t1\t托马斯\t阿拉姆语\t双胞胎\tTom\n"
+        "Gale\t3\t盖尔\t古英语\t快乐的\t\t\n");
+    const std::pair<const char*, const char*> rows[] = {
+        {"Jade", "EIndex = 'j' and EIndex2 = ''"},  {"Jade", "EIndex = 'z' and EIndex2 = 'zh'"},
+        {"Jade", "EIndex = 'g' and EIndex2 = ''"},  {"Thomas", "EIndex = 't' and EIndex2 = 'th'"},
+        {"Gale", "EIndex = 'g' and EIndex2 = ''"}};
+    for (const auto& [name, index] : rows)
+        EXPECT_EQ(file->count(std::string("select count(*) from QH_EName where Name = '") + name + "' and " + index), 1)
+            << name << ": " << index;
+    EXPECT_EQ(file->count("select count(*) from QH_EName where NameLength = '4' and Sex = 2"), 3);
+    file.reset();
+
+    for (const char* faulty : {"Gale\t3\tx\tx\tx\t\nGale\t3\tx\tx\tx\t\tg\n",  // twice under g
+                               "Jade\t2\tx\tx\tx\t\nJade\t3\tx\tx\tx\t\tzh\n",  // rows that disagree
+                               "Jade\t2\tx\tx\tx\t\tj\n",                        // j is never a sound key
+                               "Jade\t2\tx\tx\tx\t\tZH\n",
+                               "Jade\t2\tx\tx\tx\n"})
+        EXPECT_THROW(build(faulty), std::runtime_error) << faulty;
 }
 
 TEST(Poems, ConvertedToSimplifiedAndMarkedWithNameCharacters) {

@@ -1,6 +1,7 @@
 #include "text_tables.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -116,10 +117,17 @@ void buildSurnameTable(const std::filesystem::path& content, DataFile& file) {
 void buildEnglishNameTable(const std::filesystem::path& content, DataFile& file) {
     auto source = content / "english_names.tsv";
     if (!std::filesystem::exists(source)) return;
+    // The keys that the first sound of a Chinese name can turn into. A row that names its own key
+    // must name one of them; a row without one is indexed by its first letter, or its first two
+    // for the two-letter sounds.
+    static const std::set<std::string> soundKeys = {"b", "p", "m", "f", "d", "t", "n", "l", "g", "ch",
+                                                    "h", "sh", "zh", "r", "th", "s", "e", "w", "i", "a"};
+    static const std::set<std::string> twoLetterStarts = {"ch", "sh", "th", "zh"};
     std::istringstream lines(readTextFile(source));
     std::string line;
     std::getline(lines, line);  // header
-    std::set<std::string> seen;
+    std::set<std::string> seen;  // name in lower case and its index: a name may stand under several keys
+    std::map<std::string, std::vector<std::string>> described;  // name in lower case: its fields from Sex to Morphology
     long long id = 0;
     int number = 1;
     while (std::getline(lines, line)) {
@@ -130,18 +138,25 @@ void buildEnglishNameTable(const std::filesystem::path& content, DataFile& file)
         auto fail = [&](const std::string& why) {
             throw std::runtime_error(source.string() + ":" + std::to_string(number) + ": " + why);
         };
-        if (f.size() != 6) fail("expected 6 tab-separated fields");
+        if (f.size() != 6 && f.size() != 7) fail("expected 6 or 7 tab-separated fields");
         const std::string& name = f[0];
         if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return isalpha(c); }))
             fail("a name is made of letters only");
-        if (!seen.insert(lower(name)).second) fail(name + " appears twice");
         if (f[1] != "1" && f[1] != "2" && f[1] != "3") fail("Sex must be 1, 2 or 3");
-        std::string key = lower(name.substr(0, 2));
-        static const std::set<std::string> twoLetterKeys = {"ch", "sh", "th", "zh"};
-        std::string index2 = twoLetterKeys.count(key) ? key : "";
-        file.insert("QH_EName", {++id, lower(name.substr(0, 1)), index2, name,
-                                 std::to_string(name.size()), static_cast<long long>(std::stoi(f[1])),
-                                 f[2], f[5], f[3], f[4]});
+        std::string index = f.size() == 7 ? f[6] : "";
+        if (index.empty()) {
+            index = lower(name.substr(0, 2));
+            if (!twoLetterStarts.count(index)) index = lower(name.substr(0, 1));
+        } else if (!soundKeys.count(index)) {
+            fail("'" + index + "' is not a sound key");
+        }
+        if (!seen.insert(lower(name) + "\t" + index).second) fail(name + " appears twice under " + index);
+        std::vector<std::string> description(f.begin() + 1, f.begin() + 6);
+        if (described.emplace(lower(name), description).first->second != description)
+            fail("the rows of " + name + " differ outside Key");
+        std::string index2 = index.size() == 2 ? index : "";
+        file.insert("QH_EName", {++id, index.substr(0, 1), index2, name, std::to_string(name.size()),
+                                 static_cast<long long>(std::stoi(f[1])), f[2], f[5], f[3], f[4]});
     }
 }
 
