@@ -12,8 +12,9 @@ namespace qinghe {
 // command-line tool prints it.
 using LoaderMessageSink = std::function<void(const std::string& message)>;
 
-// Opens db in memory, creates the nine tables, copies every table of dataFile into them in one
-// transaction and builds the indexes. Returns true when the copy was committed. On any failure
+// Opens db in memory, creates the tables of nameDatabaseTables() (the nine of the reference data
+// and QH_规范汉字), copies every table of dataFile into them in one transaction and builds the
+// indexes. Returns true when the copy was committed. On any failure
 // the sink gets one message and db is left closed.
 bool loadNameDatabase(NameDatabase& db, const std::string& dataFile, const LoaderMessageSink& sink);
 

@@ -16,27 +16,55 @@ TEST(KangxiStrokes, FullRadicalFormsAndSpecialCases) {
         char32_t character;
         const char* radicalStroke;
         int total;
+        char32_t fullRadical;  // the unified ideograph of the radical
         int expected;
     } cases[] = {
-        {U'河', "85.5", 8, 9},     // 氵 counts as 水
-        {U'陽', "170.9", 12, 17},  // 阝 on the left counts as 阜
-        {U'郭', "163.8", 10, 15},  // 阝 on the right counts as 邑
-        {U'玲', "96.5", 9, 10},    // 王 as a component counts as 玉
-        {U'萬', "140.9", 12, 15},  // 艹 counts as 艸
-        {U'遠', "162.10", 13, 17}, // 辶 counts as 辵
-        {U'王', "96.-1", 4, 4},    // a radical's own short form counts its strokes
-        {U'水', "85.0", 4, 4},
-        {U'四', "31.2", 5, 4},     // numerals count their value
-        {U'十', "24.0", 2, 10},
+        {U'河', "85.5", 8, U'水', 9},     // 氵 counts as 水
+        {U'陽', "170.9", 12, U'阜', 17},  // 阝 on the left counts as 阜
+        {U'郭', "163.8", 10, U'邑', 15},  // 阝 on the right counts as 邑
+        {U'玲', "96.5", 9, U'玉', 10},    // 王 as a component counts as 玉
+        {U'萬', "140.9", 12, U'艸', 15},  // 艹 counts as 艸
+        {U'遠', "162.10", 13, U'辵', 17}, // 辶 counts as 辵
+        {U'王', "96.-1", 4, U'玉', 4},    // a short or side form alone counts its own strokes
+        {U'阝', "170.0", 2, U'阜', 2},
+        {U'水', "85.0", 4, U'水', 4},
+        {U'瓦', "98.0", 4, U'瓦', 5},     // a radical itself counts as the radical
+        {U'鬼', "194.0", 9, U'鬼', 10},
+        {U'鼎', "206.0", 12, U'鼎', 13},
+        {U'龜', "213.0", 17, U'龜', 16},
+        {U'廴', "54.0", 2, U'廴', 3},
+        {U'禸', "114.0", 4, U'禸', 5},
+        {U'四', "31.2", 5, U'囗', 4},     // numerals count their value
+        {U'十', "24.0", 2, U'十', 10},
     };
     for (const Case& c : cases) {
         auto rs = parseRadicalStroke(c.radicalStroke);
         ASSERT_TRUE(rs) << c.radicalStroke;
-        EXPECT_EQ(kangxiStrokes(c.character, *rs, c.total), c.expected) << c.radicalStroke;
+        EXPECT_EQ(kangxiStrokes(c.character, *rs, c.total, c.fullRadical), c.expected) << c.radicalStroke;
     }
     EXPECT_FALSE(parseRadicalStroke("300.1"));
     EXPECT_FALSE(parseRadicalStroke("abc"));
     EXPECT_TRUE(parseRadicalStroke("120'.3")->simplified);
+}
+
+TEST(TodaysReadings, StandardDictionaryFirstWithTheUsualReadingInFront) {
+    UnihanData data;
+    parseUnihanText(
+        "U+8FF9\tkMandarin\tjī\nU+8FF9\tkXHC1983\t0518.030:jī\nU+8FF9\tkTGHZ2013\t158.100:jì\n"
+        "U+884C\tkMandarin\txíng\nU+884C\tkTGHZ2013\t131.140:háng 136.100:héng 408.120:xíng\n"
+        "U+884C\tkXHC1983\t0442.080:háng 0443.050:hàng 0460.010:xìng 1290.030:xíng\n"
+        "U+5353\tkMandarin\tzhuō\nU+5353\tkTGHZ2013\t489.180:zhuó\n"
+        "U+4E86\tkMandarin\tle\nU+4E86\tkTGHZ2013\t212.080:le 223.010,223.020:liǎo\n"
+        "U+5E27\tkMandarin\tzhèng\nU+5E27\tkXHC1983\t1478.020:zhèng 1478.030:zhēng\n"
+        "U+3400\tkMandarin\tqiū\nU+3400\tkHanyuPinyin\t10019.020:tiàn,qiū\n",
+        data);
+    using Readings = std::vector<std::string>;
+    EXPECT_EQ(todaysReadings(data[U'迹']), (Readings{"jì"}));                     // the standard's reading
+    EXPECT_EQ(todaysReadings(data[U'行']), (Readings{"xíng", "háng", "héng"}));   // the usual one in front
+    EXPECT_EQ(todaysReadings(data[U'卓']), (Readings{"zhuó"}));
+    EXPECT_EQ(todaysReadings(data[U'了']), (Readings{"le", "liǎo"}));
+    EXPECT_EQ(todaysReadings(data[U'帧']), (Readings{"zhèng", "zhēng"}));         // no kTGHZ2013: kXHC1983
+    EXPECT_EQ(todaysReadings(data[U'\u3400']), (Readings{"qiū", "tiàn"}));       // neither: kMandarin first
 }
 
 TEST(SplitPinyin, InitialsFinalsAndToneMarks) {

@@ -50,29 +50,16 @@ std::vector<int> strokeValues(const std::string& value) {
     return values;
 }
 
-// Readings with tone marks, the most usual first: kMandarin, then the readings of the modern
-// dictionary (kXHC1983), or of the large dictionary (kHanyuPinyin) when the modern one has none.
-std::vector<std::string> readingsOf(const UnihanEntry& entry) {
+// The readings of a kTGHZ2013, kXHC1983 or kHanyuPinyin value: "158.100:jì 159.090,159.100:jī".
+std::vector<std::string> listedReadings(const std::string& value) {
     std::vector<std::string> readings;
-    auto add = [&](const std::string& r) {
-        if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end())
-            readings.push_back(r);
-    };
-    std::stringstream mandarin(entry.get("kMandarin"));
-    for (std::string r; mandarin >> r;) add(r);
-    for (const char* field : {"kXHC1983", "kHanyuPinyin"}) {
-        std::stringstream s(entry.get(field));
-        bool any = false;
-        for (std::string item; s >> item;) {
-            std::stringstream list(item.substr(item.find(':') + 1));
-            for (std::string r; std::getline(list, r, ',');) {
-                add(r);
-                any = true;
-            }
-        }
-        if (any) break;
+    std::stringstream items(value);
+    for (std::string item; items >> item;) {
+        std::stringstream list(item.substr(item.find(':') + 1));
+        for (std::string r; std::getline(list, r, ',');)
+            if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end())
+                readings.push_back(r);
     }
-    if (readings.size() > 3) readings.resize(3);
     return readings;
 }
 
@@ -98,6 +85,45 @@ std::string traditionalForm(const std::string& character, const OpenccConverter&
     if (ownTraditionalForms().count(character)) return character;
     std::string converted = toTraditional.convert(character);
     return codePoints(converted).size() == 1 ? converted : character;
+}
+
+std::vector<std::string> todaysReadings(const UnihanEntry& entry) {
+    std::vector<std::string> mandarin;
+    std::stringstream values(entry.get("kMandarin"));
+    for (std::string r; values >> r;) mandarin.push_back(r);
+    std::vector<std::string> readings = listedReadings(entry.get("kTGHZ2013"));
+    if (readings.empty()) readings = listedReadings(entry.get("kXHC1983"));
+    if (readings.empty()) {
+        readings = mandarin;
+        for (const std::string& r : listedReadings(entry.get("kHanyuPinyin")))
+            if (std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
+    }
+    if (!mandarin.empty() && !readings.empty()) {
+        const std::string& usual = mandarin.front();
+        auto main = std::find(readings.begin(), readings.end(), usual);
+        if (main == readings.end())
+            main = std::find_if(readings.begin(), readings.end(),
+                                [&](const std::string& r) { return splitPinyin(r).plain == splitPinyin(usual).plain; });
+        if (main != readings.end()) std::rotate(readings.begin(), main, main + 1);
+    }
+    if (readings.size() > 3) readings.resize(3);
+    return readings;
+}
+
+int buildLevelTable(const UnihanData& unihan, DataFile& file) {
+    std::vector<std::pair<int, std::string>> listed;  // number in the table, character
+    for (const auto& [cp, entry] : unihan) {
+        const std::string& value = entry.get("kTGH");  // "2013:1087"
+        if (value.empty()) continue;
+        int number = std::atoi(value.substr(value.find(':') + 1).c_str());
+        std::string ch = utf8Of(cp);
+        if (number < 1 || qinghe::utf8ToGbk(ch).size() != 2) continue;  // outside GBK
+        listed.emplace_back(number, ch);
+    }
+    std::sort(listed.begin(), listed.end());
+    for (const auto& [number, ch] : listed)
+        file.insert("QH_规范汉字", {ch, static_cast<long long>(number <= 3500 ? 1 : number <= 6500 ? 2 : 3)});
+    return static_cast<int>(listed.size());
 }
 
 std::string commonWordsText(const std::string& character, const std::string& explanationJson,
@@ -175,9 +201,14 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             auto tradRs = parseRadicalStroke(tradRsText);
             std::vector<int> tradTotals = strokeValues(tradEntry->get("kTotalStrokes"));
             int tradTotal = tradTotals.empty() ? totals.back() : tradTotals.back();
-            int kangxi = tradRs ? kangxiStrokes(codePoints(traditional)[0], *tradRs, tradTotal) : tradTotal;
+            int kangxi = tradTotal;
+            if (tradRs) {
+                std::u32string fullRadical = codePoints(radicals[{tradRs->radical, false}]);
+                kangxi = kangxiStrokes(codePoints(traditional)[0], *tradRs, tradTotal,
+                                       fullRadical.empty() ? 0 : fullRadical[0]);
+            }
 
-            std::vector<std::string> readings = readingsOf(entry);
+            std::vector<std::string> readings = todaysReadings(entry);
             PinyinParts main = readings.empty() ? PinyinParts{} : splitPinyin(readings[0]);
             std::string radicalChar = radicals.count({ownRs->radical, ownRs->simplified})
                                           ? radicals[{ownRs->radical, ownRs->simplified}]

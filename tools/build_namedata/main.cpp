@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         namedata::DataFile file(partial);
         std::set<std::string> characters =
             namedata::buildCharacterTable({unihan, radicals, explanations, toTraditional}, file);
+        int levels = namedata::buildLevelTable(unihan, file);
         namedata::buildTalentTable(content, file);
         namedata::buildNumberTable(content, file);
         namedata::buildEnglishNameTable(content, file);
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
         file.finish();
         std::filesystem::rename(partial, out);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cout << "namedata.db: " << characters.size() << " characters, " << poems.poems << " poems by "
+        std::cout << "namedata.db: " << characters.size() << " characters (" << levels
+                  << " of the common-character table), " << poems.poems << " poems by "
                   << poems.poets << " poets, built in " << seconds << " s\n";
     } catch (const std::exception& e) {
         std::cerr << "build-namedata: " << e.what() << '\n';
