@@ -90,6 +90,13 @@ TEST_F(BuiltDatabase, LevelsOfTheCommonCharacterTable) {
     EXPECT_EQ(count("select count(*) from QH_规范汉字 where 级别 not in (1, 2, 3)"), 0);
 }
 
+TEST_F(BuiltDatabase, BasicExplanationsAreOurTextsOrTheLabelledEnglishGloss) {
+    EXPECT_EQ(count("select count(*) from QH_CNWord where 基本解释 <> '' and 基本解释 not like '①%' "
+                    "and 基本解释 not like '英文释义（Unihan）：%'"),
+              0);
+    EXPECT_EQ(count("select count(*) from QH_CNWord where 基本解释 like '%<br>%'"), 0);
+}
+
 TEST_F(BuiltDatabase, NumerologyTablesUseOnlyTheFiveLuckWords) {
     EXPECT_EQ(count("select count(*) from QH_八一灵动数"), 160);
     EXPECT_EQ(count("select count(*) from QH_三才配置"), 125);

@@ -3,6 +3,7 @@
 #include "character_rules.hpp"
 #include "character_table.hpp"
 #include "fixture_database.hpp"
+#include "meanings.hpp"
 #include "opencc_converter.hpp"
 #include "poem_tables.hpp"
 #include "record_file.hpp"
@@ -126,6 +127,43 @@ TEST(Poems, ConvertedToSimplifiedAndMarkedWithNameCharacters) {
     OpenccConverter toTraditional("s2t.json");
     EXPECT_EQ(traditionalForm("万", toTraditional), "萬");
     EXPECT_EQ(traditionalForm("余", toTraditional), "余");  // the surname keeps its own form
+}
+
+TEST(Meanings, FilesOfTheFolderInNameOrder) {
+    MeaningTable table = readMeaningsFolder(QINGHE_DATA_TEST_FIXTURES "/meanings");
+    ASSERT_EQ(table.size(), 3u);  // notes.md is not read
+    EXPECT_EQ(table.at("明").senses, "①光亮。②清楚。");
+    EXPECT_EQ(table.at("明").forNames, "用于人名：寓意光明。");
+    EXPECT_EQ(table.at("逝").forNames, "");
+    EXPECT_EQ(table.at("安").forNames, "用于人名：寓意平安。");  // byte-order mark, ASCII colon, CRLF
+    EXPECT_NE(table.at("安").place.find("2-second.txt:1"), std::string::npos);
+
+    EXPECT_EQ(basicExplanationText(&table.at("明"), "bright"), "①光亮。②清楚。\n用于人名：寓意光明。");
+    EXPECT_EQ(basicExplanationText(&table.at("逝"), "pass away"), "①过去。②死去。");
+    EXPECT_EQ(basicExplanationText(nullptr, "bright; clear"), "英文释义（Unihan）：bright; clear");
+    EXPECT_EQ(basicExplanationText(nullptr, ""), "");
+    EXPECT_TRUE(readMeaningsFolder("/nonexistent").empty());
+}
+
+TEST(Meanings, FaultsStopTheBuildNamingTheLine) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"明\t①光亮。\n明\t①清楚。\n", "t:2: 明 is already explained at t:1"},
+        {"明 ①光亮。\n", "t:1: expected"},
+        {"明\t①光亮。\t用于人名：x\textra\n", "t:1: expected"},
+        {"明亮\t①光亮。\n", "t:1: the first field"},
+        {"明\t光亮。\n", "t:1: the senses of 明 must start with ①"},
+        {"明\t①光亮。③清楚。\n", "t:1: the senses of 明 are not numbered"},
+        {"明\t①光亮。\t寓意光明\n", "t:1: the third field"},
+    };
+    for (const auto& [text, message] : faults) {
+        MeaningTable table;
+        try {
+            parseMeanings(text, "t", table);
+            ADD_FAILURE() << "no fault found in " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(CommonWords, TwoCharacterCommonWordsFirst) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "character_rules.hpp"
 #include "record_file.hpp"
@@ -216,12 +217,9 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             std::string radical = displayRadical(*ownRs, radicalChar);
             std::string element = elementOf(*ownRs, main.initial);
 
-            std::string basic = "读音：" + (readings.empty() ? std::string("（未收录）") : join(readings, "，")) +
-                                "；部首：" + radical + "；笔画：" + std::to_string(totals.front()) +
-                                "画（康熙字典" + std::to_string(kangxi) + "画）";
-            if (traditional != ch) basic += "；繁体：" + traditional;
-            basic += "；五行：" + element + "。";
-            if (!entry.get("kDefinition").empty()) basic += "<br>英文释义（Unihan）：" + entry.get("kDefinition");
+            auto ours = sources.meanings.find(ch);
+            std::string basic = basicExplanationText(ours == sources.meanings.end() ? nullptr : &ours->second,
+                                                     entry.get("kDefinition"));
 
             std::string detailed;
             auto explanation = sources.explanationFolder / (ch + ".json");
@@ -236,6 +234,9 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             written.insert(ch);
         }
     }
+    for (const auto& [ch, meaning] : sources.meanings)
+        if (!written.count(ch))
+            throw std::runtime_error(meaning.place + ": " + ch + " is not a character of the character table (GBK)");
     return written;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data_file.hpp"
+#include "meanings.hpp"
 #include "opencc_converter.hpp"
 #include "unihan.hpp"
 
@@ -19,9 +20,11 @@ struct CharacterSources {
     std::filesystem::path cjkRadicalsFile;   // Debian unicode-data's CJKRadicals.txt
     std::filesystem::path explanationFolder;  // cnchar-data's explanation/ folder
     const OpenccConverter& toTraditional;     // s2t.json
+    const MeaningTable& meanings;             // data/content/meanings
 };
 
-// Writes the rows and returns the set of characters (UTF-8) that got one.
+// Writes the rows and returns the set of characters (UTF-8) that got one. Throws when a
+// character of the meanings gets no row.
 std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataFile& file);
 
 // Writes QH_规范汉字: the level in the 通用规范汉字表 (Unihan kTGH: numbers 1-3500 level 1,

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "character_table.hpp"
+#include "meanings.hpp"
 #include "poem_tables.hpp"
 #include "record_file.hpp"
 #include "text_tables.hpp"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
             throw std::runtime_error("CJKRadicals.txt is missing in " + unihanFolder.string() +
                                      " (install the Debian package unicode-data)");
 
+        namedata::MeaningTable meanings = namedata::readMeaningsFolder(content / "meanings");
         namedata::UnihanData unihan = namedata::readUnihanFolder(unihanFolder);
         namedata::OpenccConverter toTraditional("s2t.json");
         namedata::OpenccConverter toSimplified("t2s.json");
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
         partial += ".part";
         namedata::DataFile file(partial);
         std::set<std::string> characters =
-            namedata::buildCharacterTable({unihan, radicals, explanations, toTraditional}, file);
+            namedata::buildCharacterTable({unihan, radicals, explanations, toTraditional, meanings}, file);
         int levels = namedata::buildLevelTable(unihan, file);
         namedata::buildTalentTable(content, file);
         namedata::buildNumberTable(content, file);
@@ -90,8 +92,9 @@ int main(int argc, char** argv) {
         file.finish();
         std::filesystem::rename(partial, out);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cout << "namedata.db: " << characters.size() << " characters (" << levels
-                  << " of the common-character table), " << poems.poems << " poems by "
+        std::cout << "namedata.db: " << characters.size() << " characters (" << meanings.size()
+                  << " with a meaning of ours, " << levels << " of the common-character table), "
+                  << poems.poems << " poems by "
                   << poems.poets << " poets, built in " << seconds << " s\n";
     } catch (const std::exception& e) {
         std::cerr << "build-namedata: " << e.what() << '\n';
