@@ -1,6 +1,7 @@
 // Checks of the database that the build made from the real sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "analysis/char_info.hpp"
@@ -90,11 +91,19 @@ TEST_F(BuiltDatabase, LevelsOfTheCommonCharacterTable) {
     EXPECT_EQ(count("select count(*) from QH_规范汉字 where 级别 not in (1, 2, 3)"), 0);
 }
 
-TEST_F(BuiltDatabase, BasicExplanationsAreOurTextsOrTheLabelledEnglishGloss) {
+TEST_F(BuiltDatabase, ExplanationsAreLinesOfOurTextsAndOfCommonWords) {
+    // 基本解释: our senses (with the 用于人名 line), or Unihan's English gloss, labelled.
     EXPECT_EQ(count("select count(*) from QH_CNWord where 基本解释 <> '' and 基本解释 not like '①%' "
                     "and 基本解释 not like '英文释义（Unihan）：%'"),
               0);
-    EXPECT_EQ(count("select count(*) from QH_CNWord where 基本解释 like '%<br>%'"), 0);
+    EXPECT_EQ(count("select count(*) from QH_CNWord where 基本解释 like '%<br>%' or 详细解释 like '%<br>%'"), 0);
+    // 详细解释: the most common words, today's sense first.
+    std::string words = gbkToUtf8(lookupCharacter(*db, gbk("明")).detailedExplanation);
+    EXPECT_NE(("\n" + words).find("\n明天：①今天的下一天。"), std::string::npos) << words;
+    EXPECT_LE(std::count(words.begin(), words.end(), '\n'), 9) << words;
+    EXPECT_GE(count("select count(*) from QH_CNWord where 详细解释 <> '' and 汉字 in "
+                    "(select 汉字 from QH_规范汉字 where 级别 = 1)"),
+              3300);
 }
 
 TEST_F(BuiltDatabase, NumerologyTablesUseOnlyTheFiveLuckWords) {

@@ -2,6 +2,7 @@
 
 #include "character_rules.hpp"
 #include "character_table.hpp"
+#include "common_words.hpp"
 #include "fixture_database.hpp"
 #include "meanings.hpp"
 #include "opencc_converter.hpp"
@@ -166,10 +167,50 @@ TEST(Meanings, FaultsStopTheBuildNamingTheLine) {
     }
 }
 
-TEST(CommonWords, TwoCharacterCommonWordsFirst) {
-    std::string json = R"({"明媚":"1.美好。","明天":"1.今天的下一天。 \n2.不远的将来。","明白如话":"1.很浅显。","明鋭":"1.锐利。","明媸":"1.同\"明蚩\"。"})";
-    auto frequency = [](char32_t cp) { return cp == U'天' ? 1 : 5; };
-    EXPECT_EQ(commonWordsText("明", json, frequency), "明天：今天的下一天。<br>明媚：美好。<br>明白如话：很浅显。<br>明媸：同\"明蚩\"。");
+TEST(WordSenses, TodaysSensesFirstWithoutExamplesOrClassicalSenses) {
+    using Senses = std::vector<std::string>;
+    const struct {
+        const char* word;
+        const char* explanation;
+        Senses expected;
+    } cases[] = {
+        // The historical form: an extended sense with 指 goes after the plain ones.
+        {"明天", "1.指月光满天。 \n2.今天的下一天。 \n3.不远的将来;未来。", {"今天的下一天", "不远的将来；未来", "指月光满天"}},
+        // Classical quotes, old times and cross-references are left out.
+        {"小子", "1.平民百姓。《书．酒诰》\"文王诰教小子\"。 \n2.学生;晩辈。", {"学生；晩辈"}},
+        {"明知", "1.明智。知，通\"智\"。", {}},
+        {"明媸", "1.同\"明蚩\"。", {}},
+        // Today's use first; the figurative sense after ◇ is a sense of its own.
+        {"欣欣向荣", "1.草木生长茂盛貌。 \n2.今多用以比喻事业的蓬勃发展。", {"今多用以比喻事业的蓬勃发展", "草木生长茂盛貌"}},
+        {"浩浩荡荡", "原形容水势广大的样子◇形容事物的广阔壮大。", {"形容事物的广阔壮大", "原形容水势广大的样子"}},
+        // The modern form: the synonyms before an example that runs on; without its first sense
+        // the word is not shown.
+        {"消逝", "消失；逝去；看不见消逝的红头巾｜看着他的背影渐渐消逝在远处。", {"消失；逝去"}},
+        {"分明", "①清楚黑白～ㄧ爱憎～。②明明；显然。", {}},
+        {"宇宙", "①天地万物的总称。语出《庄子》。②书名。", {"天地万物的总称"}},
+        {"浩然", "〈方〉①形容广阔，盛大。②形容正大刚直。", {"形容广阔，盛大", "形容正大刚直"}},
+        // An idiom: the gloss of its parts is skipped, the figurative sense follows.
+        {"烟波浩渺", "烟波雾霭苍茫的水面；浩渺水面辽阔。形容烟雾笼罩的江湖水面广阔无边。", {"形容烟雾笼罩的江湖水面广阔无边"}},
+        {"冷灰爆豆", "在冷灰中爆豆。比喻方法不对，白费力气。", {"在冷灰中爆豆", "比喻方法不对，白费力气"}},
+        // A person's name; Latin letters; a lost character.
+        {"孟浩然", "唐代诗人。字浩然，襄州襄阳(今属湖北)人。", {}},
+        {"分子", "1.见〖分数〗。 \n2.另见fènzǐ。 \n3.物质中能够独立存在的最小微粒。", {"物质中能够独立存在的最小微粒"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wordSenses(c.word, c.explanation), c.expected) << c.word;
+}
+
+TEST(CommonWords, MostFrequentWordsContainingTheCharacter) {
+    CommonWords words(parseWordFrequencies("明天 3264 t\n明白 10875 nr\n光明 1219 n\n明知 897 v\n明媸 3 nr\n"
+                                           "聪明 2068 a\n天明 300 t\n"));
+    words.addExplanations(R"({"明天":"1.指月光满天。 \n2.今天的下一天。 \n3.不远的将来;未来。",
+                              "明白":"1.清楚;明确。 \n2.确实。","明知":"1.明智。知，通\"智\"。",
+                              "明媸":"1.同\"明蚩\"。","明亮":"1.光亮。"})");
+    words.addExplanations(R"({"天明":"1.天亮。","明天":"1.后来的解释不算。"})");
+    EXPECT_EQ(words.linesFor("明"), "明白：①清楚；明确。②确实。\n明天：①今天的下一天。②不远的将来；未来。\n天明：天亮。");
+    EXPECT_EQ(words.linesFor("明", 1), "明白：①清楚；明确。②确实。");
+    EXPECT_EQ(words.linesFor("天"), "明天：①今天的下一天。②不远的将来；未来。\n天明：天亮。");
+    EXPECT_EQ(words.linesFor("光"), "");  // 光明 has no explanation
+    EXPECT_EQ(words.wordCount(), 3u);
 }
 
 TEST(Unihan, ParsesTheFieldsItNeeds) {

@@ -1,7 +1,5 @@
 #include "character_table.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -64,16 +62,6 @@ std::vector<std::string> listedReadings(const std::string& value) {
     return readings;
 }
 
-bool allGb2312(const std::string& utf8) {
-    for (const std::string& c : utf8Characters(utf8)) {
-        std::string g = qinghe::utf8ToGbk(c);
-        if (g.size() != 2 || static_cast<unsigned char>(g[0]) < 0xB0 || static_cast<unsigned char>(g[0]) > 0xF7 ||
-            static_cast<unsigned char>(g[1]) < 0xA1)
-            return false;
-    }
-    return true;
-}
-
 std::string join(const std::vector<std::string>& parts, const std::string& separator) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? separator : "") + parts[i];
@@ -127,56 +115,8 @@ int buildLevelTable(const UnihanData& unihan, DataFile& file) {
     return static_cast<int>(listed.size());
 }
 
-std::string commonWordsText(const std::string& character, const std::string& explanationJson,
-                            const FrequencyOf& frequency) {
-    nlohmann::json words = nlohmann::json::parse(explanationJson, nullptr, false);
-    if (!words.is_object()) return "";
-    struct Word {
-        std::string text, sense;
-        int rank;
-        size_t order;
-    };
-    std::vector<Word> candidates;
-    size_t order = 0;
-    for (auto it = words.begin(); it != words.end(); ++it, ++order) {
-        if (!it.value().is_string()) continue;
-        std::string word = it.key();
-        size_t length = codePoints(word).size();
-        if (length < 2 || length > 4 || !allGb2312(word) || word.find(character) == std::string::npos) continue;
-        // The first sense, without its number.
-        std::string sense = it.value().get<std::string>();
-        sense = sense.substr(0, sense.find('\n'));
-        if (sense.rfind("1.", 0) == 0) sense.erase(0, 2);
-        while (!sense.empty() && (sense.back() == ' ' || sense.back() == '\r')) sense.pop_back();
-        if (sense.empty()) continue;
-        std::u32string senseChars = codePoints(sense);
-        if (senseChars.size() > 40) {
-            size_t cut = sense.find("。");
-            if (cut == std::string::npos || cut > 120) continue;
-            sense = sense.substr(0, cut + 3);
-        }
-        bool reference = sense.rfind("同\"", 0) == 0 || sense.rfind("见\"", 0) == 0 || sense.rfind("犹", 0) == 0;
-        int rarity = 0;
-        for (char32_t cp : codePoints(word))
-            if (utf8Of(cp) != character) rarity += frequency(cp);
-        int rank = (reference ? 1000 : 0) + (length == 2 ? 0 : 100) + rarity;
-        candidates.push_back({word, sense, rank, order});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Word& a, const Word& b) { return a.rank < b.rank; });
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < candidates.size() && lines.size() < 10; ++i)
-        lines.push_back(candidates[i].text + "：" + candidates[i].sense);
-    return join(lines, "<br>");
-}
-
 std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataFile& file) {
     auto radicals = readRadicalCharacters(sources.cjkRadicalsFile);
-    FrequencyOf frequencyOf = [&](char32_t cp) {
-        auto found = sources.unihan.find(cp);
-        if (found == sources.unihan.end() || found->second.get("kFrequency").empty()) return 6;
-        return std::atoi(found->second.get("kFrequency").c_str());
-    };
     std::set<std::string> written;
     long long id = 0;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
@@ -220,11 +160,7 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             auto ours = sources.meanings.find(ch);
             std::string basic = basicExplanationText(ours == sources.meanings.end() ? nullptr : &ours->second,
                                                      entry.get("kDefinition"));
-
-            std::string detailed;
-            auto explanation = sources.explanationFolder / (ch + ".json");
-            if (std::filesystem::exists(explanation))
-                detailed = commonWordsText(ch, readTextFile(explanation), frequencyOf);
+            std::string detailed = sources.commonWords.linesFor(ch);
 
             file.insert("QH_CNWord",
                         {++id, static_cast<long long>(lead * 256 + trail), ch, ch, traditional,

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common_words.hpp"
 #include "data_file.hpp"
 #include "meanings.hpp"
 #include "opencc_converter.hpp"
@@ -17,10 +17,10 @@ namespace namedata {
 
 struct CharacterSources {
     const UnihanData& unihan;
-    std::filesystem::path cjkRadicalsFile;   // Debian unicode-data's CJKRadicals.txt
-    std::filesystem::path explanationFolder;  // cnchar-data's explanation/ folder
-    const OpenccConverter& toTraditional;     // s2t.json
-    const MeaningTable& meanings;             // data/content/meanings
+    std::filesystem::path cjkRadicalsFile;  // Debian unicode-data's CJKRadicals.txt
+    const OpenccConverter& toTraditional;    // s2t.json
+    const MeaningTable& meanings;            // data/content/meanings
+    const CommonWords& commonWords;          // jieba's frequencies and cnchar-data's senses
 };
 
 // Writes the rows and returns the set of characters (UTF-8) that got one. Throws when a
@@ -42,15 +42,5 @@ std::string traditionalForm(const std::string& character, const OpenccConverter&
 // kMandarin comes first when it is one of them, else the one that differs from it only in the
 // tone (迹 jī -> jì), else the first; the others follow in the source's order.
 std::vector<std::string> todaysReadings(const UnihanEntry& entry);
-
-// How common a character is in modern text: Unihan's kFrequency, 1 (most common) to 5; 6 for a
-// character without a value.
-using FrequencyOf = std::function<int(char32_t)>;
-
-// The ten most useful words of a character (from cnchar-data's explanation file text) as
-// "word：first sense" lines joined by "<br>": two-character words first, then words whose other
-// characters are the most common, cross-references ("同…") last.
-std::string commonWordsText(const std::string& character, const std::string& explanationJson,
-                            const FrequencyOf& frequency);
 
 }  // namespace namedata

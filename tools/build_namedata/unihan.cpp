@@ -19,7 +19,7 @@ const std::string& UnihanEntry::get(const std::string& name) const {
 const std::vector<std::string>& unihanFieldsUsed() {
     static const std::vector<std::string> fields = {
         "kTotalStrokes", "kRSKangXi",    "kRSUnicode",  "kMandarin", "kTGHZ2013",
-        "kXHC1983",      "kHanyuPinyin", "kDefinition", "kFrequency", "kTGH"};
+        "kXHC1983",      "kHanyuPinyin", "kDefinition", "kTGH"};
     return fields;
 }
 
