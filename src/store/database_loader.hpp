@@ -16,7 +16,8 @@ namespace qinghe {
 // command-line tool prints it.
 using LoaderMessageSink = std::function<void(const std::string& message)>;
 
-// Opens db in memory, creates the tables, copies every table of dataFile into them in one
+// Opens db in memory, creates the tables of nameDatabaseTables() (the nine of the reference data
+// and QH_规范汉字), copies every table of dataFile into them in one
 // transaction, detaches the file and builds the indexes, checking each of these steps.
 //
 // Returns true when everything was done. On the first step that fails, the sink gets exactly one

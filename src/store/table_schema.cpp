@@ -54,6 +54,7 @@ std::vector<TableSchema> buildTables() {
         makeTable("QH_算命风水", articleColumns),
         makeTable("QH_百家姓", {{"Id", 'I', 10}, {"姓", 'V', 8}, {"姓氏起源", 'V', 1000},
                                {"聚集地", 'V', 1000}, {"历史名人", 'V', 1000}}),
+        makeTable("QH_规范汉字", {{"汉字", 'V', 2}, {"级别", 'I', 10}}),
     };
 }
 

@@ -1,5 +1,5 @@
-// The nine tables of the name database: their columns in order, as both the in-memory copy and
-// the data file hold them. Readers address columns by the numbers given here.
+// The tables of the name database: their columns in order, as both the in-memory copy and the
+// data file hold them. Readers address columns by the numbers given here.
 #pragma once
 
 #include <string>
@@ -14,8 +14,11 @@ struct TableSchema {
     std::vector<FieldDef> fields;
 };
 
-// The tables in loading order: QH_CNWord, QH_三才配置, QH_八一灵动数, QH_EName, QH_Poet,
-// QH_全唐诗, QH_育儿百科, QH_算命风水, QH_百家姓.
+// The tables in loading order: the nine of the reference data, QH_CNWord, QH_三才配置,
+// QH_八一灵动数, QH_EName, QH_Poet, QH_全唐诗, QH_育儿百科, QH_算命风水, QH_百家姓, and then
+// QH_规范汉字, the level of each character of the 通用规范汉字表 (1, 2 or 3; a character outside
+// the table has no row). QH_规范汉字 has no index: a reader that needs the levels of many
+// characters reads its 8,000 rows once.
 const std::vector<TableSchema>& nameDatabaseTables();
 
 // The index statements run after the copy (GBK).
@@ -52,6 +55,9 @@ enum : int { Id, CategoryId, CategoryTitle, Title, Content };
 }
 namespace surname_col {
 enum : int { Id, Surname, Origin, Regions, FamousPeople };
+}
+namespace level_col {
+enum : int { Character, Level };
 }
 
 }  // namespace qinghe

@@ -1,6 +1,7 @@
 // Checks of the texts we write, as they reach the built database and the program's lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -87,6 +88,47 @@ TEST_F(Content, NameListsHaveTheirSizesNoRepeatsAndUsableCharacters) {
         }
         EXPECT_EQ(start, gbk(list.begins)) << list.what;
     }
+}
+
+
+// Every character that a parent meets in the program (the 3,500 first-level characters of the
+// 通用规范汉字表, the characters of the name lists, the nickname affixes and the surnames) has a
+// meaning of ours whose first line is Chinese. The texts of data/content/meanings are being
+// written: until they hold 3,000 characters the check is skipped, saying so.
+TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
+    long long ours = count("select count(*) from QH_CNWord where 基本解释 like '①%'");
+    if (ours < 3000)
+        GTEST_SKIP() << "data/content/meanings explains only " << ours
+                     << " characters; this check runs once it explains 3,000 or more";
+    std::set<std::string> characters;  // GBK
+    auto addAll = [&](const std::string& text) {
+        for (const std::string& c : splitCharacters(text))
+            if (c != ",") characters.insert(c);
+    };
+    for (bool girl : {false, true}) {
+        addAll(highScoreCharacters(girl));
+        addAll(classicNames(girl, 1));
+        addAll(classicNames(girl, 2));
+    }
+    addAll(gbk("小儿阿"));
+    for (const char* sql : {"select 汉字 from QH_规范汉字 where 级别 = 1", "select 姓 from QH_百家姓"}) {
+        auto s = db->query(gbk(sql));
+        for (bool row = s != nullptr && !db->columnText(s, 0).empty(); row; row = db->next(s))
+            addAll(db->columnText(s, 0));
+        db->finalize(s);
+    }
+    ASSERT_GE(characters.size(), 3500u);
+    std::vector<std::string> lacking;  // UTF-8
+    for (const std::string& c : characters) {
+        std::string text = gbkToUtf8(lookupCharacter(*db, c).basicExplanation);
+        std::string firstLine = text.substr(0, text.find('\n'));
+        bool latin = std::any_of(firstLine.begin(), firstLine.end(),
+                                 [](char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); });
+        if (firstLine.empty() || latin) lacking.push_back(gbkToUtf8(c));
+    }
+    std::string sample;
+    for (size_t i = 0; i < lacking.size() && i < 40; ++i) sample += lacking[i];
+    EXPECT_TRUE(lacking.empty()) << lacking.size() << " characters lack a Chinese meaning, among them " << sample;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include "character_rules.hpp"
 #include "character_table.hpp"
+#include "common_words.hpp"
 #include "fixture_database.hpp"
+#include "meanings.hpp"
 #include "opencc_converter.hpp"
 #include "poem_tables.hpp"
 #include "record_file.hpp"
@@ -20,27 +22,55 @@ TEST(KangxiStrokes, FullRadicalFormsAndSpecialCases) {
         char32_t character;
         const char* radicalStroke;
         int total;
+        char32_t fullRadical;  // the unified ideograph of the radical
         int expected;
     } cases[] = {
-        {U'河', "85.5", 8, 9},     // 氵 counts as 水
-        {U'陽', "170.9", 12, 17},  // 阝 on the left counts as 阜
-        {U'郭', "163.8", 10, 15},  // 阝 on the right counts as 邑
-        {U'玲', "96.5", 9, 10},    // 王 as a component counts as 玉
-        {U'萬', "140.9", 12, 15},  // 艹 counts as 艸
-        {U'遠', "162.10", 13, 17}, // 辶 counts as 辵
-        {U'王', "96.-1", 4, 4},    // a radical's own short form counts its strokes
-        {U'水', "85.0", 4, 4},
-        {U'四', "31.2", 5, 4},     // numerals count their value
-        {U'十', "24.0", 2, 10},
+        {U'河', "85.5", 8, U'水', 9},     // 氵 counts as 水
+        {U'陽', "170.9", 12, U'阜', 17},  // 阝 on the left counts as 阜
+        {U'郭', "163.8", 10, U'邑', 15},  // 阝 on the right counts as 邑
+        {U'玲', "96.5", 9, U'玉', 10},    // 王 as a component counts as 玉
+        {U'萬', "140.9", 12, U'艸', 15},  // 艹 counts as 艸
+        {U'遠', "162.10", 13, U'辵', 17}, // 辶 counts as 辵
+        {U'王', "96.-1", 4, U'玉', 4},    // a short or side form alone counts its own strokes
+        {U'阝', "170.0", 2, U'阜', 2},
+        {U'水', "85.0", 4, U'水', 4},
+        {U'瓦', "98.0", 4, U'瓦', 5},     // a radical itself counts as the radical
+        {U'鬼', "194.0", 9, U'鬼', 10},
+        {U'鼎', "206.0", 12, U'鼎', 13},
+        {U'龜', "213.0", 17, U'龜', 16},
+        {U'廴', "54.0", 2, U'廴', 3},
+        {U'禸', "114.0", 4, U'禸', 5},
+        {U'四', "31.2", 5, U'囗', 4},     // numerals count their value
+        {U'十', "24.0", 2, U'十', 10},
     };
     for (const Case& c : cases) {
         auto rs = parseRadicalStroke(c.radicalStroke);
         ASSERT_TRUE(rs) << c.radicalStroke;
-        EXPECT_EQ(kangxiStrokes(c.character, *rs, c.total), c.expected) << c.radicalStroke;
+        EXPECT_EQ(kangxiStrokes(c.character, *rs, c.total, c.fullRadical), c.expected) << c.radicalStroke;
     }
     EXPECT_FALSE(parseRadicalStroke("300.1"));
     EXPECT_FALSE(parseRadicalStroke("abc"));
     EXPECT_TRUE(parseRadicalStroke("120'.3")->simplified);
+}
+
+TEST(TodaysReadings, StandardDictionaryFirstWithTheUsualReadingInFront) {
+    UnihanData data;
+    parseUnihanText(
+        "U+8FF9\tkMandarin\tjī\nU+8FF9\tkXHC1983\t0518.030:jī\nU+8FF9\tkTGHZ2013\t158.100:jì\n"
+        "U+884C\tkMandarin\txíng\nU+884C\tkTGHZ2013\t131.140:háng 136.100:héng 408.120:xíng\n"
+        "U+884C\tkXHC1983\t0442.080:háng 0443.050:hàng 0460.010:xìng 1290.030:xíng\n"
+        "U+5353\tkMandarin\tzhuō\nU+5353\tkTGHZ2013\t489.180:zhuó\n"
+        "U+4E86\tkMandarin\tle\nU+4E86\tkTGHZ2013\t212.080:le 223.010,223.020:liǎo\n"
+        "U+5E27\tkMandarin\tzhèng\nU+5E27\tkXHC1983\t1478.020:zhèng 1478.030:zhēng\n"
+        "U+3400\tkMandarin\tqiū\nU+3400\tkHanyuPinyin\t10019.020:tiàn,qiū\n",
+        data);
+    using Readings = std::vector<std::string>;
+    EXPECT_EQ(todaysReadings(data[U'迹']), (Readings{"jì"}));                     // the standard's reading
+    EXPECT_EQ(todaysReadings(data[U'行']), (Readings{"xíng", "háng", "héng"}));   // the usual one in front
+    EXPECT_EQ(todaysReadings(data[U'卓']), (Readings{"zhuó"}));
+    EXPECT_EQ(todaysReadings(data[U'了']), (Readings{"le", "liǎo"}));
+    EXPECT_EQ(todaysReadings(data[U'帧']), (Readings{"zhèng", "zhēng"}));         // no kTGHZ2013: kXHC1983
+    EXPECT_EQ(todaysReadings(data[U'\u3400']), (Readings{"qiū", "tiàn"}));       // neither: kMandarin first
 }
 
 TEST(SplitPinyin, InitialsFinalsAndToneMarks) {
@@ -137,10 +167,87 @@ TEST(Poems, ConvertedToSimplifiedAndMarkedWithNameCharacters) {
     EXPECT_EQ(traditionalForm("余", toTraditional), "余");  // the surname keeps its own form
 }
 
-TEST(CommonWords, TwoCharacterCommonWordsFirst) {
-    std::string json = R"({"明媚":"1.美好。","明天":"1.今天的下一天。 \n2.不远的将来。","明白如话":"1.很浅显。","明鋭":"1.锐利。","明媸":"1.同\"明蚩\"。"})";
-    auto frequency = [](char32_t cp) { return cp == U'天' ? 1 : 5; };
-    EXPECT_EQ(commonWordsText("明", json, frequency), "明天：今天的下一天。<br>明媚：美好。<br>明白如话：很浅显。<br>明媸：同\"明蚩\"。");
+TEST(Meanings, FilesOfTheFolderInNameOrder) {
+    MeaningTable table = readMeaningsFolder(QINGHE_DATA_TEST_FIXTURES "/meanings");
+    ASSERT_EQ(table.size(), 3u);  // notes.md is not read
+    EXPECT_EQ(table.at("明").senses, "①光亮。②清楚。");
+    EXPECT_EQ(table.at("明").forNames, "用于人名：寓意光明。");
+    EXPECT_EQ(table.at("逝").forNames, "");
+    EXPECT_EQ(table.at("安").forNames, "用于人名：寓意平安。");  // byte-order mark, ASCII colon, CRLF
+    EXPECT_NE(table.at("安").place.find("2-second.txt:1"), std::string::npos);
+
+    EXPECT_EQ(basicExplanationText(&table.at("明"), "bright"), "①光亮。②清楚。\n用于人名：寓意光明。");
+    EXPECT_EQ(basicExplanationText(&table.at("逝"), "pass away"), "①过去。②死去。");
+    EXPECT_EQ(basicExplanationText(nullptr, "bright; clear"), "英文释义（Unihan）：bright; clear");
+    EXPECT_EQ(basicExplanationText(nullptr, ""), "");
+    EXPECT_TRUE(readMeaningsFolder("/nonexistent").empty());
+}
+
+TEST(Meanings, FaultsStopTheBuildNamingTheLine) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"明\t①光亮。\n明\t①清楚。\n", "t:2: 明 is already explained at t:1"},
+        {"明 ①光亮。\n", "t:1: expected"},
+        {"明\t①光亮。\t用于人名：x\textra\n", "t:1: expected"},
+        {"明亮\t①光亮。\n", "t:1: the first field"},
+        {"明\t光亮。\n", "t:1: the senses of 明 must start with ①"},
+        {"明\t①光亮。③清楚。\n", "t:1: the senses of 明 are not numbered"},
+        {"明\t①光亮。\t寓意光明\n", "t:1: the third field"},
+    };
+    for (const auto& [text, message] : faults) {
+        MeaningTable table;
+        try {
+            parseMeanings(text, "t", table);
+            ADD_FAILURE() << "no fault found in " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(WordSenses, TodaysSensesFirstWithoutExamplesOrClassicalSenses) {
+    using Senses = std::vector<std::string>;
+    const struct {
+        const char* word;
+        const char* explanation;
+        Senses expected;
+    } cases[] = {
+        // The historical form: an extended sense with 指 goes after the plain ones.
+        {"明天", "1.指月光满天。 \n2.今天的下一天。 \n3.不远的将来;未来。", {"今天的下一天", "不远的将来；未来", "指月光满天"}},
+        // Classical quotes, old times and cross-references are left out.
+        {"小子", "1.平民百姓。《书．酒诰》\"文王诰教小子\"。 \n2.学生;晩辈。", {"学生；晩辈"}},
+        {"明知", "1.明智。知，通\"智\"。", {}},
+        {"明媸", "1.同\"明蚩\"。", {}},
+        // Today's use first; the figurative sense after ◇ is a sense of its own.
+        {"欣欣向荣", "1.草木生长茂盛貌。 \n2.今多用以比喻事业的蓬勃发展。", {"今多用以比喻事业的蓬勃发展", "草木生长茂盛貌"}},
+        {"浩浩荡荡", "原形容水势广大的样子◇形容事物的广阔壮大。", {"形容事物的广阔壮大", "原形容水势广大的样子"}},
+        // The modern form: the synonyms before an example that runs on; without its first sense
+        // the word is not shown.
+        {"消逝", "消失；逝去；看不见消逝的红头巾｜看着他的背影渐渐消逝在远处。", {"消失；逝去"}},
+        {"分明", "①清楚黑白～ㄧ爱憎～。②明明；显然。", {}},
+        {"宇宙", "①天地万物的总称。语出《庄子》。②书名。", {"天地万物的总称"}},
+        {"浩然", "〈方〉①形容广阔，盛大。②形容正大刚直。", {"形容广阔，盛大", "形容正大刚直"}},
+        // An idiom: the gloss of its parts is skipped, the figurative sense follows.
+        {"烟波浩渺", "烟波雾霭苍茫的水面；浩渺水面辽阔。形容烟雾笼罩的江湖水面广阔无边。", {"形容烟雾笼罩的江湖水面广阔无边"}},
+        {"冷灰爆豆", "在冷灰中爆豆。比喻方法不对，白费力气。", {"在冷灰中爆豆", "比喻方法不对，白费力气"}},
+        // A person's name; Latin letters; a lost character.
+        {"孟浩然", "唐代诗人。字浩然，襄州襄阳(今属湖北)人。", {}},
+        {"分子", "1.见〖分数〗。 \n2.另见fènzǐ。 \n3.物质中能够独立存在的最小微粒。", {"物质中能够独立存在的最小微粒"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wordSenses(c.word, c.explanation), c.expected) << c.word;
+}
+
+TEST(CommonWords, MostFrequentWordsContainingTheCharacter) {
+    CommonWords words(parseWordFrequencies("明天 3264 t\n明白 10875 nr\n光明 1219 n\n明知 897 v\n明媸 3 nr\n"
+                                           "聪明 2068 a\n天明 300 t\n"));
+    words.addExplanations(R"({"明天":"1.指月光满天。 \n2.今天的下一天。 \n3.不远的将来;未来。",
+                              "明白":"1.清楚;明确。 \n2.确实。","明知":"1.明智。知，通\"智\"。",
+                              "明媸":"1.同\"明蚩\"。","明亮":"1.光亮。"})");
+    words.addExplanations(R"({"天明":"1.天亮。","明天":"1.后来的解释不算。"})");
+    EXPECT_EQ(words.linesFor("明"), "明白：①清楚；明确。②确实。\n明天：①今天的下一天。②不远的将来；未来。\n天明：天亮。");
+    EXPECT_EQ(words.linesFor("明", 1), "明白：①清楚；明确。②确实。");
+    EXPECT_EQ(words.linesFor("天"), "明天：①今天的下一天。②不远的将来；未来。\n天明：天亮。");
+    EXPECT_EQ(words.linesFor("光"), "");  // 光明 has no explanation
+    EXPECT_EQ(words.wordCount(), 3u);
 }
 
 TEST(Unihan, ParsesTheFieldsItNeeds) {

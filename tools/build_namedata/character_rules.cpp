@@ -34,12 +34,15 @@ int radicalFullStrokes(int radical) {
     return strokes;
 }
 
-int kangxiStrokes(char32_t character, const RadicalStroke& rs, int totalStrokes) {
+int kangxiStrokes(char32_t character, const RadicalStroke& rs, int totalStrokes, char32_t fullRadical) {
     // In name numerology the numerals count their value, not their strokes.
     static const std::map<char32_t, int> numerals = {
         {U'一', 1}, {U'二', 2}, {U'三', 3}, {U'四', 4}, {U'五', 5},
         {U'六', 6}, {U'七', 7}, {U'八', 8}, {U'九', 9}, {U'十', 10}};
     if (auto found = numerals.find(character); found != numerals.end()) return found->second;
+    // The radical's own character is counted as the radical is in the Kangxi dictionary; its
+    // modern count can be lower (瓦 4, 鬼 9, 鼎 12).
+    if (character == fullRadical) return radicalFullStrokes(rs.radical);
     if (rs.residual <= 0) return totalStrokes;
     return radicalFullStrokes(rs.radical) + rs.residual;
 }

@@ -22,9 +22,11 @@ std::optional<RadicalStroke> parseRadicalStroke(const std::string& value);
 int radicalFullStrokes(int radical);
 
 // Kangxi stroke count for name numerology of a (traditional) character: the full radical's
-// strokes plus the residual strokes; a character that is itself a radical (or a short form of
-// one) counts its own total strokes; the numerals 一 to 十 count their value.
-int kangxiStrokes(char32_t character, const RadicalStroke& rs, int totalStrokes);
+// strokes plus the residual strokes. fullRadical is the unified ideograph of the radical that
+// rs names (瓦 for 98): that character itself counts the radical's strokes (瓦 5, 鬼 10, 龜 16),
+// while a short or side form standing alone (王 of 玉, 阝 of 阜) counts its own total strokes.
+// The numerals 一 to 十 count their value.
+int kangxiStrokes(char32_t character, const RadicalStroke& rs, int totalStrokes, char32_t fullRadical);
 
 // Pinyin pieces of a reading with tone marks, e.g. "zhāng".
 struct PinyinParts {

@@ -1,10 +1,9 @@
 #include "character_table.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "character_rules.hpp"
 #include "record_file.hpp"
@@ -50,40 +49,17 @@ std::vector<int> strokeValues(const std::string& value) {
     return values;
 }
 
-// Readings with tone marks, the most usual first: kMandarin, then the readings of the modern
-// dictionary (kXHC1983), or of the large dictionary (kHanyuPinyin) when the modern one has none.
-std::vector<std::string> readingsOf(const UnihanEntry& entry) {
+// The readings of a kTGHZ2013, kXHC1983 or kHanyuPinyin value: "158.100:jì 159.090,159.100:jī".
+std::vector<std::string> listedReadings(const std::string& value) {
     std::vector<std::string> readings;
-    auto add = [&](const std::string& r) {
-        if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end())
-            readings.push_back(r);
-    };
-    std::stringstream mandarin(entry.get("kMandarin"));
-    for (std::string r; mandarin >> r;) add(r);
-    for (const char* field : {"kXHC1983", "kHanyuPinyin"}) {
-        std::stringstream s(entry.get(field));
-        bool any = false;
-        for (std::string item; s >> item;) {
-            std::stringstream list(item.substr(item.find(':') + 1));
-            for (std::string r; std::getline(list, r, ',');) {
-                add(r);
-                any = true;
-            }
-        }
-        if (any) break;
+    std::stringstream items(value);
+    for (std::string item; items >> item;) {
+        std::stringstream list(item.substr(item.find(':') + 1));
+        for (std::string r; std::getline(list, r, ',');)
+            if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end())
+                readings.push_back(r);
     }
-    if (readings.size() > 3) readings.resize(3);
     return readings;
-}
-
-bool allGb2312(const std::string& utf8) {
-    for (const std::string& c : utf8Characters(utf8)) {
-        std::string g = qinghe::utf8ToGbk(c);
-        if (g.size() != 2 || static_cast<unsigned char>(g[0]) < 0xB0 || static_cast<unsigned char>(g[0]) > 0xF7 ||
-            static_cast<unsigned char>(g[1]) < 0xA1)
-            return false;
-    }
-    return true;
 }
 
 std::string join(const std::vector<std::string>& parts, const std::string& separator) {
@@ -100,56 +76,47 @@ std::string traditionalForm(const std::string& character, const OpenccConverter&
     return codePoints(converted).size() == 1 ? converted : character;
 }
 
-std::string commonWordsText(const std::string& character, const std::string& explanationJson,
-                            const FrequencyOf& frequency) {
-    nlohmann::json words = nlohmann::json::parse(explanationJson, nullptr, false);
-    if (!words.is_object()) return "";
-    struct Word {
-        std::string text, sense;
-        int rank;
-        size_t order;
-    };
-    std::vector<Word> candidates;
-    size_t order = 0;
-    for (auto it = words.begin(); it != words.end(); ++it, ++order) {
-        if (!it.value().is_string()) continue;
-        std::string word = it.key();
-        size_t length = codePoints(word).size();
-        if (length < 2 || length > 4 || !allGb2312(word) || word.find(character) == std::string::npos) continue;
-        // The first sense, without its number.
-        std::string sense = it.value().get<std::string>();
-        sense = sense.substr(0, sense.find('\n'));
-        if (sense.rfind("1.", 0) == 0) sense.erase(0, 2);
-        while (!sense.empty() && (sense.back() == ' ' || sense.back() == '\r')) sense.pop_back();
-        if (sense.empty()) continue;
-        std::u32string senseChars = codePoints(sense);
-        if (senseChars.size() > 40) {
-            size_t cut = sense.find("。");
-            if (cut == std::string::npos || cut > 120) continue;
-            sense = sense.substr(0, cut + 3);
-        }
-        bool reference = sense.rfind("同\"", 0) == 0 || sense.rfind("见\"", 0) == 0 || sense.rfind("犹", 0) == 0;
-        int rarity = 0;
-        for (char32_t cp : codePoints(word))
-            if (utf8Of(cp) != character) rarity += frequency(cp);
-        int rank = (reference ? 1000 : 0) + (length == 2 ? 0 : 100) + rarity;
-        candidates.push_back({word, sense, rank, order});
+std::vector<std::string> todaysReadings(const UnihanEntry& entry) {
+    std::vector<std::string> mandarin;
+    std::stringstream values(entry.get("kMandarin"));
+    for (std::string r; values >> r;) mandarin.push_back(r);
+    std::vector<std::string> readings = listedReadings(entry.get("kTGHZ2013"));
+    if (readings.empty()) readings = listedReadings(entry.get("kXHC1983"));
+    if (readings.empty()) {
+        readings = mandarin;
+        for (const std::string& r : listedReadings(entry.get("kHanyuPinyin")))
+            if (std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Word& a, const Word& b) { return a.rank < b.rank; });
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < candidates.size() && lines.size() < 10; ++i)
-        lines.push_back(candidates[i].text + "：" + candidates[i].sense);
-    return join(lines, "<br>");
+    if (!mandarin.empty() && !readings.empty()) {
+        const std::string& usual = mandarin.front();
+        auto main = std::find(readings.begin(), readings.end(), usual);
+        if (main == readings.end())
+            main = std::find_if(readings.begin(), readings.end(),
+                                [&](const std::string& r) { return splitPinyin(r).plain == splitPinyin(usual).plain; });
+        if (main != readings.end()) std::rotate(readings.begin(), main, main + 1);
+    }
+    if (readings.size() > 3) readings.resize(3);
+    return readings;
+}
+
+int buildLevelTable(const UnihanData& unihan, DataFile& file) {
+    std::vector<std::pair<int, std::string>> listed;  // number in the table, character
+    for (const auto& [cp, entry] : unihan) {
+        const std::string& value = entry.get("kTGH");  // "2013:1087"
+        if (value.empty()) continue;
+        int number = std::atoi(value.substr(value.find(':') + 1).c_str());
+        std::string ch = utf8Of(cp);
+        if (number < 1 || qinghe::utf8ToGbk(ch).size() != 2) continue;  // outside GBK
+        listed.emplace_back(number, ch);
+    }
+    std::sort(listed.begin(), listed.end());
+    for (const auto& [number, ch] : listed)
+        file.insert("QH_规范汉字", {ch, static_cast<long long>(number <= 3500 ? 1 : number <= 6500 ? 2 : 3)});
+    return static_cast<int>(listed.size());
 }
 
 std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataFile& file) {
     auto radicals = readRadicalCharacters(sources.cjkRadicalsFile);
-    FrequencyOf frequencyOf = [&](char32_t cp) {
-        auto found = sources.unihan.find(cp);
-        if (found == sources.unihan.end() || found->second.get("kFrequency").empty()) return 6;
-        return std::atoi(found->second.get("kFrequency").c_str());
-    };
     std::set<std::string> written;
     long long id = 0;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
@@ -175,9 +142,14 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             auto tradRs = parseRadicalStroke(tradRsText);
             std::vector<int> tradTotals = strokeValues(tradEntry->get("kTotalStrokes"));
             int tradTotal = tradTotals.empty() ? totals.back() : tradTotals.back();
-            int kangxi = tradRs ? kangxiStrokes(codePoints(traditional)[0], *tradRs, tradTotal) : tradTotal;
+            int kangxi = tradTotal;
+            if (tradRs) {
+                std::u32string fullRadical = codePoints(radicals[{tradRs->radical, false}]);
+                kangxi = kangxiStrokes(codePoints(traditional)[0], *tradRs, tradTotal,
+                                       fullRadical.empty() ? 0 : fullRadical[0]);
+            }
 
-            std::vector<std::string> readings = readingsOf(entry);
+            std::vector<std::string> readings = todaysReadings(entry);
             PinyinParts main = readings.empty() ? PinyinParts{} : splitPinyin(readings[0]);
             std::string radicalChar = radicals.count({ownRs->radical, ownRs->simplified})
                                           ? radicals[{ownRs->radical, ownRs->simplified}]
@@ -185,17 +157,10 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             std::string radical = displayRadical(*ownRs, radicalChar);
             std::string element = elementOf(*ownRs, main.initial);
 
-            std::string basic = "读音：" + (readings.empty() ? std::string("（未收录）") : join(readings, "，")) +
-                                "；部首：" + radical + "；笔画：" + std::to_string(totals.front()) +
-                                "画（康熙字典" + std::to_string(kangxi) + "画）";
-            if (traditional != ch) basic += "；繁体：" + traditional;
-            basic += "；五行：" + element + "。";
-            if (!entry.get("kDefinition").empty()) basic += "<br>英文释义（Unihan）：" + entry.get("kDefinition");
-
-            std::string detailed;
-            auto explanation = sources.explanationFolder / (ch + ".json");
-            if (std::filesystem::exists(explanation))
-                detailed = commonWordsText(ch, readTextFile(explanation), frequencyOf);
+            auto ours = sources.meanings.find(ch);
+            std::string basic = basicExplanationText(ours == sources.meanings.end() ? nullptr : &ours->second,
+                                                     entry.get("kDefinition"));
+            std::string detailed = sources.commonWords.linesFor(ch);
 
             file.insert("QH_CNWord",
                         {++id, static_cast<long long>(lead * 256 + trail), ch, ch, traditional,
@@ -205,6 +170,9 @@ std::set<std::string> buildCharacterTable(const CharacterSources& sources, DataF
             written.insert(ch);
         }
     }
+    for (const auto& [ch, meaning] : sources.meanings)
+        if (!written.count(ch))
+            throw std::runtime_error(meaning.place + ": " + ch + " is not a character of the character table (GBK)");
     return written;
 }
 

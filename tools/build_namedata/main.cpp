@@ -1,16 +1,20 @@
 // build-namedata: builds the name database file from its sources.
 //
-//   build-namedata --out FILE --unihan DIR --node-modules DIR --content DIR
+//   build-namedata --out FILE --unihan DIR --node-modules DIR --content DIR --jieba-dict FILE
 //
-// Sources: Unihan (Debian unicode-data), OpenCC's tables (Debian opencc), the npm packages
-// chinese-poetry and cnchar-data, and the texts of data/content. The same sources give the same
+// Sources: Unihan (Debian unicode-data), OpenCC's tables (Debian opencc), jieba's word
+// frequencies (Debian python3-jieba), the npm packages chinese-poetry and cnchar-data, and the
+// texts of data/content. The same sources give the same
 // file. A missing source stops the build with a message naming it and its package.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
 #include <set>
 
 #include "character_table.hpp"
+#include "common_words.hpp"
+#include "meanings.hpp"
 #include "poem_tables.hpp"
 #include "record_file.hpp"
 #include "text_tables.hpp"
@@ -37,9 +41,10 @@ std::set<std::string> readCharacterList(const std::filesystem::path& file) {
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
-    for (const char* required : {"--out", "--unihan", "--node-modules", "--content"}) {
+    for (const char* required : {"--out", "--unihan", "--node-modules", "--content", "--jieba-dict"}) {
         if (!options.count(required)) {
-            std::cerr << "usage: build-namedata --out FILE --unihan DIR --node-modules DIR --content DIR\n";
+            std::cerr << "usage: build-namedata --out FILE --unihan DIR --node-modules DIR --content DIR "
+                         "--jieba-dict FILE\n";
             return 2;
         }
     }
@@ -57,6 +62,18 @@ int main(int argc, char** argv) {
             throw std::runtime_error("CJKRadicals.txt is missing in " + unihanFolder.string() +
                                      " (install the Debian package unicode-data)");
 
+        std::filesystem::path jiebaDict = options["--jieba-dict"];
+        if (!std::filesystem::exists(jiebaDict))
+            throw std::runtime_error("the word frequencies are missing: no " + jiebaDict.string() +
+                                     " (install the Debian package python3-jieba)");
+
+        namedata::MeaningTable meanings = namedata::readMeaningsFolder(content / "meanings");
+        namedata::CommonWords commonWords(namedata::parseWordFrequencies(namedata::readTextFile(jiebaDict)));
+        std::vector<std::filesystem::path> explanationFiles;
+        for (const auto& entry : std::filesystem::directory_iterator(explanations))
+            if (entry.path().extension() == ".json") explanationFiles.push_back(entry.path());
+        std::sort(explanationFiles.begin(), explanationFiles.end());
+        for (const auto& path : explanationFiles) commonWords.addExplanations(namedata::readTextFile(path));
         namedata::UnihanData unihan = namedata::readUnihanFolder(unihanFolder);
         namedata::OpenccConverter toTraditional("s2t.json");
         namedata::OpenccConverter toSimplified("t2s.json");
@@ -66,7 +83,8 @@ int main(int argc, char** argv) {
         partial += ".part";
         namedata::DataFile file(partial);
         std::set<std::string> characters =
-            namedata::buildCharacterTable({unihan, radicals, explanations, toTraditional}, file);
+            namedata::buildCharacterTable({unihan, radicals, toTraditional, meanings, commonWords}, file);
+        int levels = namedata::buildLevelTable(unihan, file);
         namedata::buildTalentTable(content, file);
         namedata::buildNumberTable(content, file);
         namedata::buildEnglishNameTable(content, file);
@@ -89,8 +107,10 @@ int main(int argc, char** argv) {
         file.finish();
         std::filesystem::rename(partial, out);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cout << "namedata.db: " << characters.size() << " characters, " << poems.poems << " poems by "
-                  << poems.poets << " poets, built in " << seconds << " s\n";
+        std::cout << "namedata.db: " << characters.size() << " characters (" << meanings.size()
+                  << " with a meaning of ours, " << levels << " of the common-character table), "
+                  << commonWords.wordCount() << " words, " << poems.poems << " poems by " << poems.poets
+                  << " poets, built in " << seconds << " s\n";
     } catch (const std::exception& e) {
         std::cerr << "build-namedata: " << e.what() << '\n';
         return 1;

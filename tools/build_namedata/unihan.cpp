@@ -18,8 +18,8 @@ const std::string& UnihanEntry::get(const std::string& name) const {
 
 const std::vector<std::string>& unihanFieldsUsed() {
     static const std::vector<std::string> fields = {
-        "kTotalStrokes", "kRSKangXi", "kRSUnicode", "kMandarin",
-        "kXHC1983",      "kHanyuPinyin", "kDefinition", "kFrequency"};
+        "kTotalStrokes", "kRSKangXi",    "kRSUnicode",  "kMandarin", "kTGHZ2013",
+        "kXHC1983",      "kHanyuPinyin", "kDefinition", "kTGH"};
     return fields;
 }
 

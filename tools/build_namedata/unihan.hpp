@@ -18,7 +18,8 @@ struct UnihanEntry {
 
 using UnihanData = std::unordered_map<char32_t, UnihanEntry>;
 
-// The fields kept: stroke counts, radicals, readings and the English gloss.
+// The fields kept: stroke counts, radicals, readings, the English gloss and the place in the
+// 通用规范汉字表 (kTGH).
 const std::vector<std::string>& unihanFieldsUsed();
 
 // Parses Unihan text (one "U+XXXX<TAB>field<TAB>value" per line) into data.

@@ -22,6 +22,12 @@ std::string utf8Of(char32_t cp) {
     return out;
 }
 
+std::string utf8Of(const std::u32string& text) {
+    std::string out;
+    for (char32_t cp : text) out += utf8Of(cp);
+    return out;
+}
+
 std::u32string codePoints(const std::string& utf8) {
     std::u32string out;
     for (size_t i = 0; i < utf8.size();) {
