@@ -93,13 +93,8 @@ TEST_F(Content, NameListsHaveTheirSizesNoRepeatsAndUsableCharacters) {
 
 // Every character that a parent meets in the program (the 3,500 first-level characters of the
 // 通用规范汉字表, the characters of the name lists, the nickname affixes and the surnames) has a
-// meaning of ours whose first line is Chinese. The texts of data/content/meanings are being
-// written: until they hold 3,000 characters the check is skipped, saying so.
+// meaning of ours whose first line is Chinese.
 TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
-    long long ours = count("select count(*) from QH_CNWord where 基本解释 like '①%'");
-    if (ours < 3000)
-        GTEST_SKIP() << "data/content/meanings explains only " << ours
-                     << " characters; this check runs once it explains 3,000 or more";
     std::set<std::string> characters;  // GBK
     auto addAll = [&](const std::string& text) {
         for (const std::string& c : splitCharacters(text))
@@ -113,7 +108,7 @@ TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
     addAll(gbk("小儿阿"));
     for (const char* sql : {"select 汉字 from QH_规范汉字 where 级别 = 1", "select 姓 from QH_百家姓"}) {
         auto s = db->query(gbk(sql));
-        for (bool row = s != nullptr && !db->columnText(s, 0).empty(); row; row = db->next(s))
+        for (bool row = s.onRow() && !db->columnText(s, 0).empty(); row; row = db->next(s))
             addAll(db->columnText(s, 0));
         db->finalize(s);
     }
