@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -23,6 +20,7 @@
 #include "generate/gui/result_pages.hpp"
 #include "generate/gui/waiting_window.hpp"
 #include "generate/name_list_export.hpp"
+#include "gui/data_folder.hpp"
 #include "gui/name_list_model.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
@@ -337,14 +335,7 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
     }
 }
 
-QString GenerationController::exportFolder() const {
-    QString folder = host_.programFolder() + "/data";
-    QFileInfo info(folder);
-    if (info.isDir() && info.isWritable()) return folder;
-    QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/qinghe";
-    QDir().mkpath(user);
-    return user;
-}
+QString GenerationController::exportFolder() const { return writableDataFolder(host_.programFolder()); }
 
 void GenerationController::exportHighScore() {
     exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kHighScoreExportFile,
