@@ -250,6 +250,22 @@ TEST(CommonWords, MostFrequentWordsContainingTheCharacter) {
     EXPECT_EQ(words.wordCount(), 3u);
 }
 
+TEST(CommonWords, OurSensesComeBeforeTheSourcesAndBadLinesStopTheBuild) {
+    CommonWords words(parseWordFrequencies("明天 3264 t\n光明 1219 n\n"));
+    for (const auto& [word, senses] : readOurWordSenses(QINGHE_DATA_TEST_FIXTURES "/words"))
+        words.addOurSenses(word, senses);
+    words.addExplanations(R"({"明天":"1.指月光满天。","光明":"1.明亮的光线。"})");
+    EXPECT_EQ(words.linesFor("明"), "明天：今天的下一天。\n光明：①亮光。②比喻正义或有希望的。");
+    EXPECT_THROW(words.addOurSenses("明媸", "美丑。"), std::runtime_error);  // not in jieba's words
+
+    qinghe::testing::TempFolder bad;
+    for (const char* line : {"明天 今天的下一天。", "明天\t今天的下一天", "明天\t①今天。③后天。", "明\t亮。",
+                             "明天\t今天的下一天。\n明天\t明日。"}) {  // the last: a word given twice
+        std::ofstream(bad.path() / "a.txt") << line << "\n";
+        EXPECT_THROW(readOurWordSenses(bad.path()), std::runtime_error) << line;
+    }
+}
+
 TEST(Unihan, ParsesTheFieldsItNeeds) {
     UnihanData data;
     parseUnihanText("U+738B\tkRSKangXi\t96.-1\nU+738B\tkTotalStrokes\t4\nU+738B\tkCangjie\tMG\n", data);

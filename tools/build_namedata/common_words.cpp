@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "record_file.hpp"
 #include "store/gbk_text.hpp"
 #include "utf8.hpp"
 
@@ -301,6 +302,52 @@ std::vector<std::string> wordSenses(const std::string& wordUtf8, const std::stri
 }
 
 CommonWords::CommonWords(WordFrequencies frequencies) : frequencies_(std::move(frequencies)) {}
+
+std::vector<std::pair<std::string, std::string>> readOurWordSenses(const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, std::string>> senses;
+    if (!std::filesystem::is_directory(folder)) return senses;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::set<std::string> seen;
+    for (const auto& file : files) {
+        std::istringstream lines(readTextFile(file));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            auto fail = [&](const std::string& why) {
+                throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": " + why);
+            };
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos)
+                fail("expected 词<TAB>释义");
+            std::string word = line.substr(0, tab), text = line.substr(tab + 1);
+            const Text cps = codePoints(word);
+            if (cps.size() < 2 || cps.size() > 4 || !std::all_of(cps.begin(), cps.end(), isGb2312Character))
+                fail(word + " is not a word of two to four GB2312 characters");
+            const Text sense = codePoints(text);
+            const bool numbered = startsWith(sense, U"①");
+            if (sense.size() < 2 || sense.back() != U'。' || (numbered && !contains(sense, U"。②")) ||
+                (!numbered && contains(sense, U"②")) || contains(sense, U"③"))
+                fail(word + ": senses are one sentence ending in 。 or two numbered ①…。②…。");
+            if (!seen.insert(word).second) fail(word + " is given twice");
+            senses.emplace_back(std::move(word), std::move(text));
+        }
+    }
+    return senses;
+}
+
+void CommonWords::addOurSenses(const std::string& word, const std::string& senses) {
+    auto known = frequencies_.find(word);
+    if (known == frequencies_.end())
+        throw std::runtime_error("our senses of " + word + ": jieba's dictionary does not hold the word");
+    std::set<char32_t> seen;
+    for (char32_t c : codePoints(word))
+        if (seen.insert(c).second) byCharacter_[utf8Of(c)].push_back({known->second, word, word + "：" + senses});
+    taken_.insert(word);
+}
 
 void CommonWords::addExplanations(const std::string& json) {
     nlohmann::json words = nlohmann::json::parse(json, nullptr, false);

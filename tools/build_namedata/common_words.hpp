@@ -3,6 +3,7 @@
 // two senses that cnchar-data gives it, modern senses before archaic ones.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,9 +41,19 @@ WordFrequencies parseWordFrequencies(const std::string& text);
 //    meaning (比喻…, 形容…, 指…, 谓…).
 std::vector<std::string> wordSenses(const std::string& word, const std::string& explanation);
 
+// Senses of our own for words whose source senses are old or wrong (data/content/words): every
+// *.txt of the folder in name order, lines "词<TAB>释义", "#" starting a comment. The senses are
+// one sentence ending in "。", or two numbered "①…。②…。". A malformed line or a word given twice
+// stops the build, naming the file and the line.
+std::vector<std::pair<std::string, std::string>> readOurWordSenses(const std::filesystem::path& folder);
+
 class CommonWords {
 public:
     explicit CommonWords(WordFrequencies frequencies);
+
+    // Our senses of a word, shown instead of the source's. Call it before addExplanations.
+    // Throws when jieba's dictionary does not know the word (it would never be shown).
+    void addOurSenses(const std::string& word, const std::string& senses);
 
     // Takes the words of one cnchar-data explanation file (a JSON object word -> explanation)
     // that have two to four GB2312 characters, that jieba's dictionary holds and that have a

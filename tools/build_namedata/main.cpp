@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
 
         namedata::MeaningTable meanings = namedata::readMeaningsFolder(content / "meanings");
         namedata::CommonWords commonWords(namedata::parseWordFrequencies(namedata::readTextFile(jiebaDict)));
+        for (const auto& [word, senses] : namedata::readOurWordSenses(content / "words"))
+            commonWords.addOurSenses(word, senses);
         std::vector<std::filesystem::path> explanationFiles;
         for (const auto& entry : std::filesystem::directory_iterator(explanations))
             if (entry.path().extension() == ".json") explanationFiles.push_back(entry.path());
