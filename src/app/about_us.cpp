@@ -42,7 +42,7 @@ AboutUs::AboutUs(QWidget* parent) : QWidget(parent) {
         "字库与数据来源：<br>"
         "Unihan 汉字数据库（Unicode 许可）<br>"
         "OpenCC 繁简转换（Apache-2.0）<br>"
-        "chinese-poetry 诗词、cnchar-data 词语（MIT）"));
+        "chinese-poetry 诗词、cnchar-data 词语、jieba 词频（MIT）"));
 
     auto* text = new QVBoxLayout;
     text->setSpacing(6);
