@@ -56,4 +56,30 @@ std::string keepGb2312Hanzi(const std::string& text) {
     return kept;
 }
 
+bool isChineseCharacter(std::string_view character) {
+    if (character.size() != 2) return false;
+    // Decode the one character and look at its code point: the CJK blocks of GBK.
+    const std::string utf8 = gbkToUtf8(character);
+    if (utf8.size() != 3) return false;
+    const unsigned cp = (static_cast<unsigned char>(utf8[0]) & 0x0F) << 12 |
+                        (static_cast<unsigned char>(utf8[1]) & 0x3F) << 6 | (static_cast<unsigned char>(utf8[2]) & 0x3F);
+    return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0xF900 && cp <= 0xFAFF);
+}
+
+bool isSurnameText(const std::string& text) {
+    size_t count = 0;
+    bool allChinese = true;
+    forEachCharacter(removeSpaces(text), [&](std::string_view c) {
+        ++count;
+        allChinese = allChinese && isChineseCharacter(c);
+    });
+    return allChinese && (count == 1 || count == 2);
+}
+
+size_t countCharacters(const std::string& text) {
+    size_t count = 0;
+    forEachCharacter(removeSpaces(text), [&](std::string_view) { ++count; });
+    return count;
+}
+
 }  // namespace qinghe

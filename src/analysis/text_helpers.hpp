@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qinghe {
@@ -29,5 +30,16 @@ bool isGb2312Hanzi(const std::string& text);
 // The text without its half-width spaces and full-width spaces (the character A1A1), walking
 // whole GBK characters.
 std::string removeSpaces(const std::string& text);
+
+// True when the GBK character (one or two bytes) is a Chinese character (a CJK ideograph of
+// GBK, GB2312 or its extension), not a letter, digit, punctuation mark or symbol.
+bool isChineseCharacter(std::string_view character);
+
+// True when the text is a surname as the program takes it: one or two Chinese characters (李,
+// 欧阳), blanks around them allowed.
+bool isSurnameText(const std::string& text);
+
+// The number of characters of a GBK text, blanks not counted.
+size_t countCharacters(const std::string& text);
 
 }  // namespace qinghe

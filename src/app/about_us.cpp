@@ -1,7 +1,9 @@
 #include "app/about_us.hpp"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/app_icons.hpp"
@@ -51,12 +53,25 @@ AboutUs::AboutUs(QWidget* parent) : QWidget(parent) {
     text->addSpacing(6);
     text->addWidget(透明标签2);
     text->addStretch(1);
+    按钮_确定 = new QPushButton(QStringLiteral("确定"), this);
+    按钮_确定->setObjectName(QStringLiteral("按钮_确定"));
+    按钮_确定->setDefault(true);
+    connect(按钮_确定, &QPushButton::clicked, this, &QWidget::close);
+    text->addWidget(按钮_确定, 0, Qt::AlignRight);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(18);
     layout->addWidget(图片框1, 0, Qt::AlignTop);
     layout->addLayout(text, 1);
+}
+
+void AboutUs::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace qinghe

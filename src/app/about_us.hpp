@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace qinghe {
 
@@ -18,6 +19,10 @@ public:
     QLabel* 透明标签1;
     QLabel* 透明标签3;
     QLabel* 透明标签2;  // the credits
+    QPushButton* 按钮_确定;  // closes the box, as Escape does
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace qinghe

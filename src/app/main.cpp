@@ -5,6 +5,7 @@
 
 #include "app/qinghe_main.hpp"
 #include "app/single_instance_guard.hpp"
+#include "app/translations.hpp"
 #include "gui/app_icons.hpp"
 #include "store/gbk_text.hpp"
 #include "store/name_database.hpp"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("qinghe"));
     QApplication::setDesktopFileName(QStringLiteral("qinghe"));
     QApplication::setWindowIcon(qinghe::appIcon(qinghe::AppIcon::Application));
+    qinghe::installQtChineseTranslation(app);
 
     // Every text of the program is GBK: without the C library's converter nothing would read.
     if (const std::string& problem = qinghe::gbkConverterProblem(); !problem.empty()) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,9 +11,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QUrl>
 
 #include "app/about_us.hpp"
+#include "app/help_window.hpp"
 #include "app/mode_selection_page.hpp"
 #include "app/saved_names.hpp"
 #include "app/saved_names_page.hpp"
@@ -101,6 +100,7 @@ QingHeMain::~QingHeMain() {
     // before either goes (the shut-down sequence has normally waited for it already).
     if (loaderThread_.joinable()) loaderThread_.join();
     if (about_) delete about_.data();
+    if (help_) delete help_.data();
 }
 
 bool QingHeMain::startUp(SingleInstanceGuard& guard) {
@@ -115,7 +115,6 @@ bool QingHeMain::startUp(SingleInstanceGuard& guard) {
     const BirthInputs birth = birthInputs();
     fillDateLists(birth.year, birth.month, birth.day, birth.hour, birth.minute);
     baziPage->queryReading();
-    generation_->lastSurname() = toGbk(birth.surname->text());
     setStatusMode(0, classicModeHint());
     restoreSettings();
     generationChar_ = GenerationCharSetting{};
@@ -262,8 +261,13 @@ QString QingHeMain::helpFile() const {
 }
 
 void QingHeMain::openHelp() {
-    // Whatever the desktop answers is ignored: a missing manual simply opens nothing.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile()));
+    if (!help_) {
+        help_ = new HelpWindow(helpFile());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void QingHeMain::showAbout() {
@@ -301,6 +305,7 @@ void QingHeMain::shutDown() {
     database_.close();
     writeSettings();
     if (about_) about_->close();
+    if (help_) help_->close();
     QCoreApplication::quit();
 }
 

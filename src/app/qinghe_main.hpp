@@ -34,6 +34,7 @@ class ClassicPage;
 class CombinationPage;
 class EnglishPage;
 class GenerationController;
+class HelpWindow;
 class HighScorePage;
 class ModeSelectionPage;
 class NameDatabase;
@@ -150,6 +151,7 @@ private:
     SkinCounter skinCounter_;
     GenerationCharSetting generationChar_;
     QPointer<AboutUs> about_;
+    QPointer<HelpWindow> help_;
     GenerationController* generation_ = nullptr;
     std::thread loaderThread_;
     bool shutDownDone_ = false;

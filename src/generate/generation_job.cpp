@@ -84,6 +84,12 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
     if (surname_.empty()) window_.message(gbk("请输入姓氏"), MessageIcon::None);
     nameLength_ = window_.nameLength() == 2 ? 2 : 1;
     girl_ = window_.sex() == gbk("女");
+    // Inputs that cannot be a name end the job at once: their size would be unbounded work.
+    if (const std::string problem = inputProblem(mode); !problem.empty()) {
+        window_.message(problem, MessageIcon::None);
+        endRun();
+        return;
+    }
 
     switch (mode) {
         case GenerationMode::HighScore:
@@ -94,6 +100,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             listingPass({ResultList::HighScore, 10001,
                          nameLength_ == 2 && generationChar_.character().empty() ? 90 : 0, true,
                          JobControlId::HighScorePause});
+            window_.setControlEnabled(JobControlId::HighScorePause, false);
             window_.setControlEnabled(JobControlId::HighScoreAgain, true);
             break;
         case GenerationMode::Classic:
@@ -103,6 +110,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             setUpSuperAuspicious();
             int threshold = superAuspiciousThreshold(surnameHeavenLuck(surname_, poolTable_, luck_));
             listingPass({ResultList::SuperAuspicious, 100001, threshold, true, JobControlId::SuperPause});
+            window_.setControlEnabled(JobControlId::SuperPause, false);
             window_.setControlEnabled(JobControlId::SuperGenerate, true);
             window_.setControlEnabled(JobControlId::SuperExport, true);
             break;
@@ -123,7 +131,17 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             // These modes prepare their pages in the window; their jobs come with their pages.
             break;
     }
+    endRun();
+}
 
+std::string GenerationJob::inputProblem(GenerationMode mode) const {
+    if (!surname_.empty() && !isSurnameText(surname_)) return gbk("姓氏请输入一到两个汉字。");
+    if (mode == GenerationMode::Combination && countCharacters(window_.combinationText()) > kMaxCombinationCharacters)
+        return gbk("组合的字最多") + std::to_string(kMaxCombinationCharacters) + gbk("个，请删去一些再生成。");
+    return {};
+}
+
+void GenerationJob::endRun() {
     window_.setControlEnabled(JobControlId::ModeSelection, true);
     window_.setControlEnabled(JobControlId::NicknameGenerate, true);
     window_.setControlEnabled(JobControlId::HighScoreExport, true);

@@ -18,6 +18,9 @@
 
 namespace qinghe {
 
+// The most characters the combination mode takes: every pair of them is a candidate.
+inline constexpr size_t kMaxCombinationCharacters = 100;
+
 class GenerationJob {
 public:
     GenerationJob(NameDatabase& db, GenerationWindow& window, JobControl& control);
@@ -46,6 +49,12 @@ private:
         bool stopsWhenFull;    // high score and super-auspicious: stop at the spare row, pause button
         JobControlId pauseButton;
     };
+
+    // The message for inputs the job refuses (a surname that is not one or two Chinese
+    // characters, too many characters to combine), or "".
+    std::string inputProblem(GenerationMode mode) const;
+    // What every run does at its end: the controls back, the waiting window closed.
+    void endRun();
 
     void setUpHighScore();
     void runClassic();

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "gui/name_list_model.hpp"
@@ -68,9 +69,11 @@ TEST_F(GenerationWindowTest, HighScoreJobSetsItsControls) {
     EXPECT_EQ(h.window().currentPage(), PageHighScore);
     ASSERT_TRUE(waitFor([&] { return !modeSelection()->isEnabled() || list("超级列表框_高分起名")->rowCount() == 10000; }));
 
-    ASSERT_TRUE(waitFor([&] { return button("按钮_高分暂停")->isEnabled(); }));
     ASSERT_TRUE(waitFor([&] { return modeSelection()->isEnabled() && h.window().commandMenuItems[0]->isEnabled() &&
-                                     button("按钮_高分导出")->isEnabled(); }));
+                                     button("按钮_高分导出")->isEnabled() && !h.window().generation().jobRunning(); }));
+    // The job is over: it cannot be paused, its list can be exported and made again.
+    EXPECT_FALSE(button("按钮_高分暂停")->isEnabled());
+    EXPECT_EQ(button("按钮_高分暂停")->text(), u("暂停"));
     NameListModel* names = list("超级列表框_高分起名");
     EXPECT_EQ(names->rowCount(), 10000);
     EXPECT_EQ(names->row(0).columns[ColNumber], "1");
@@ -84,6 +87,43 @@ TEST_F(GenerationWindowTest, HighScoreJobSetsItsControls) {
     testing::processEventsFor(100);
     EXPECT_EQ(h.window().currentPage(), PageHighScore);
     EXPECT_EQ(names->row(0).columns[ColName], first);
+
+    // Message boxes (the notice of one-character names, a desktop without a text editor) are
+    // answered as they come.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(QMessageBox::Ok);
+    });
+    closer.start();
+
+    // Another name length makes a new list: every name now has one given character.
+    h.find<QComboBox>("组合框_名字个数")->setCurrentIndex(0);  // 一字
+    h.window().showPage(PageModeSelection);
+    button("按钮_起名")->click();
+    ASSERT_TRUE(waitFor([&] { return names->rowCount() > 0 && !h.window().generation().jobRunning() &&
+                                     button("按钮_高分导出")->isEnabled(); }));
+    for (const NameListRow& row : names->rows()) ASSERT_EQ(row.columns[ColName].size(), 4u) << gbkToUtf8(row.columns[ColName]);
+
+    // The export says where the list went (and, where no program opens text files, says so).
+    button("按钮_高分导出")->click();
+    closer.stop();
+    EXPECT_TRUE(h.window().状态条1->currentMessage().startsWith(u("已导出 %1 个名字到 ").arg(names->rowCount())))
+        << h.window().状态条1->currentMessage().toStdString();
+    EXPECT_TRUE(h.window().状态条1->currentMessage().endsWith(u("/NameList.txt")));
+}
+
+TEST_F(GenerationWindowTest, SurnameWithoutChineseIsRefused) {
+    for (const char* surname : {"abc", "12", "李a", "欧阳明"}) {
+        h.find<QLineEdit>("编辑框_姓氏")->setText(u(surname));
+        choose("单选框_高分起名");
+        bool seen = testing::withModalBox([&] { button("按钮_起名")->click(); }, [](QMessageBox& box) {
+            EXPECT_EQ(box.text(), u("姓氏请输入一到两个汉字。"));
+            EXPECT_EQ(box.windowTitle(), u("提示"));
+        });
+        EXPECT_TRUE(seen) << surname;
+        EXPECT_EQ(h.window().currentPage(), PageModeSelection);
+    }
 }
 
 TEST_F(GenerationWindowTest, SuperAuspiciousPreparesItsPageThenPausesAndContinues) {
@@ -122,8 +162,11 @@ TEST_F(GenerationWindowTest, SuperAuspiciousPreparesItsPageThenPausesAndContinue
     EXPECT_EQ(button("按钮_超吉暂停")->text(), u("暂停"));
     EXPECT_FALSE(button("按钮_超吉导出")->isEnabled());
 
-    ASSERT_TRUE(waitFor([&] { return button("按钮_超吉导出")->isEnabled() && h.window().commandMenuItems[0]->isEnabled(); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return button("按钮_超吉导出")->isEnabled() && h.window().commandMenuItems[0]->isEnabled() &&
+                                     !h.window().generation().jobRunning(); }, 60000));
     EXPECT_TRUE(button("按钮_超吉生成")->isEnabled());
+    EXPECT_FALSE(button("按钮_超吉暂停")->isEnabled());  // a finished job cannot be paused
+    EXPECT_EQ(button("按钮_超吉暂停")->text(), u("暂停"));
     EXPECT_GT(list("超级列表框_超吉起名")->rowCount(), 1000);
 }
 

@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <cstdlib>
 
+#include "app/translations.hpp"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Each test sets its own runtime folder; until then one of our own keeps Qt from warning.
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     if (mkdtemp(runtime)) qputenv("XDG_RUNTIME_DIR", runtime);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // As the program does: Qt's own buttons and menus speak Chinese.
+    qinghe::installQtChineseTranslation(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "gui/name_list_model.hpp"
@@ -265,9 +270,9 @@ TEST(MainWindow, SettingsRestoreTheSexAndNameLengthByTheirRules) {
         EXPECT_EQ(h.find<QLineEdit>("编辑框_组合的字")->text(), u("明亮"));
         EXPECT_EQ(h.find<QLineEdit>("编辑框_英文名字")->text(), u("小明"));
         EXPECT_EQ(h.find<QLineEdit>("编辑框_评分名字")->text(), u("思远"));
-        // Restored after the start-up reading: the surname of the last run is not the last
-        // generation surname.
-        EXPECT_EQ(h.window().generation().lastSurname(), "");
+        // Restored after the start-up reading: the surname of the last run made no list yet.
+        EXPECT_FALSE(h.window().generation().listMatchesInputs(GenerationMode::HighScore));
+        EXPECT_FALSE(h.window().generation().listMatchesInputs(GenerationMode::SuperAuspicious));
     }
 }
 
@@ -537,6 +542,52 @@ TEST(MainWindow, AboutBox) {
     for (QWidget* top : QApplication::topLevelWidgets())
         open += top->objectName() == u("AboutUs") && top->isVisible();
     EXPECT_EQ(open, 1);
+    // Escape closes it, and so does its 确定 button.
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+    h.window().showAbout();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u("AboutUs") && top->isVisible()) about = top;
+    auto* ok = about->findChild<QPushButton*>(u("按钮_确定"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), u("确定"));
+    ok->click();
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST(MainWindow, QtsOwnButtonsSpeakChinese) {
+    QMessageBox box(QMessageBox::Information, u("提示"), u("x"), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), u("确定"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), u("取消"));
+}
+
+TEST(MainWindow, HelpOpensTheManualInAWindowOfItsOwn) {
+    MainWindowHarness h;
+    ASSERT_TRUE(h.start());
+    auto helpWindow = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u("QingHeHelp") && top->isVisible()) return top;
+        return static_cast<QWidget*>(nullptr);
+    };
+    // Without the manual the window says where it looked.
+    h.window().menuBar()->findChild<QAction*>(u("使用帮助"))->trigger();
+    QWidget* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    auto* browser = help->findChild<QTextBrowser*>(u("网页浏览框_帮助"));
+    EXPECT_TRUE(browser->toPlainText().contains(u("找不到使用手册"))) << browser->toPlainText().toStdString();
+    help->close();
+    testing::processEventsFor(20);
+
+    QDir().mkpath(QFileInfo(h.window().helpFile()).path());
+    QFile manual(h.window().helpFile());
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("<html><body><h1>\xe9\x9d\x92\xe7\xa6\xbe</h1><p><a href='#b'>b</a></p></body></html>");
+    manual.close();
+    h.window().openHelp();
+    help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->findChild<QTextBrowser*>(u("网页浏览框_帮助"))->toPlainText().startsWith(u("青禾")));
+    help->close();
 }
 
 TEST(MainWindow, HelpFileIsTheManualBesideTheProgram) {

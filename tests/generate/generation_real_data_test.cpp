@@ -66,7 +66,8 @@ TEST_F(RealData, HighScoreBoyTwoCharactersListsTenThousandNamesOfNinetyOrMore) {
         ASSERT_FALSE(containsCharacters(row.columns[ColName].substr(2), gbk("李")));
     }
     EXPECT_EQ(window.pagesShown, std::vector<GenerationPage>{GenerationPage::HighScore});
-    EXPECT_TRUE(window.enabled[JobControlId::HighScorePause]);
+    // A finished job cannot be paused any more: its pause button is off, export and again on.
+    EXPECT_FALSE(window.enabled[JobControlId::HighScorePause]);
     EXPECT_TRUE(window.enabled[JobControlId::HighScoreAgain]);
     EXPECT_TRUE(window.enabled[JobControlId::HighScoreExport]);
     EXPECT_TRUE(window.enabled[JobControlId::ModeSelection]);

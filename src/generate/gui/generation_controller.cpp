@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
@@ -113,6 +114,12 @@ void GenerationController::startRequested(GenerationMode mode) {
         box.exec();
         return;
     }
+    if (!isSurnameText(surname)) {
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8("提示"),
+                        QString::fromUtf8("姓氏请输入一到两个汉字。"), QMessageBox::Ok, host_.hostWindow());
+        box.exec();
+        return;
+    }
     switch (mode) {
     case GenerationMode::Classic:
         startJob(GenerationMode::Classic);
@@ -122,11 +129,11 @@ void GenerationController::startRequested(GenerationMode mode) {
         host_.showPage(PagePoetry);
         break;
     case GenerationMode::HighScore:
-        if (surname != lastSurname_) {
+        if (!listMatchesInputs(mode)) {
             clearList(ResultList::HighScore);
             pages_.highScore->按钮_高分暂停->setText(kPause);
             pages_.highScore->按钮_再生成一次->setEnabled(true);
-            lastSurname_ = surname;
+            lastStart_[mode] = currentKey();
             terminate();
             host_.showPage(PageHighScore);
             startJob(GenerationMode::HighScore);
@@ -148,11 +155,11 @@ void GenerationController::startRequested(GenerationMode mode) {
         host_.showPage(PageEnglish);
         break;
     case GenerationMode::SuperAuspicious:
-        if (surname != lastSurname_) {
+        if (!listMatchesInputs(mode)) {
             clearList(ResultList::SuperAuspicious);
             pages_.superAuspicious->按钮_超吉暂停->setText(kPause);
             pages_.superAuspicious->按钮_超吉生成->setEnabled(true);
-            lastSurname_ = surname;
+            lastStart_[mode] = currentKey();
             host_.showPage(PageSuperAuspicious);
             terminate();
         } else {
@@ -161,6 +168,21 @@ void GenerationController::startRequested(GenerationMode mode) {
         pages_.superAuspicious->applyElementInterlock(pages_.superAuspicious->选择框_所有字必带五行);
         break;
     }
+}
+
+GenerationController::StartKey GenerationController::currentKey() const {
+    const BirthInputs birth = host_.birthInputs();
+    const GenerationCharSetting& generationChar = host_.generationChar();
+    std::string fixed = generationChar.enabled ? std::to_string(static_cast<int>(generationChar.position)) +
+                                                     generationChar.character()
+                                               : std::string();
+    return {toGbk(birth.surname->text()), toGbk(birth.sex->currentText()), toGbk(birth.nameLength->currentText()),
+            fixed};
+}
+
+bool GenerationController::listMatchesInputs(GenerationMode mode) const {
+    auto found = lastStart_.find(mode);
+    return found != lastStart_.end() && found->second == currentKey();
 }
 
 void GenerationController::fillPoetList() {
@@ -273,6 +295,9 @@ void GenerationController::jobEnded(QtGenerationWindow* window) {
     current_ = nullptr;
     window->discardPending();
     window->deleteLater();
+    // A finished job cannot be paused: its pause buttons read 暂停 for the next one.
+    pages_.highScore->按钮_高分暂停->setText(kPause);
+    pages_.superAuspicious->按钮_超吉暂停->setText(kPause);
 }
 
 void GenerationController::jobFailed(const QString& what) {
@@ -337,21 +362,28 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
 
 QString GenerationController::exportFolder() const { return writableDataFolder(host_.programFolder()); }
 
-void GenerationController::exportHighScore() {
-    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kHighScoreExportFile,
-                  nameListExportText(nameListModelOf(pages_.highScore->超级列表框_高分起名)->rows()));
+void GenerationController::exportList(QTableView* list, const char* fileName) {
+    const std::vector<NameListRow>& rows = nameListModelOf(list)->rows();
+    const size_t names = static_cast<size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const NameListRow& row) { return !row.columns[ColNumber].empty(); }));
+    exportAndOpen(host_.hostWindow(), host_.hostStatusBar(), exportFolder() + "/" + fileName,
+                  nameListExportText(rows), names);
 }
 
+void GenerationController::exportHighScore() { exportList(pages_.highScore->超级列表框_高分起名, kHighScoreExportFile); }
+
 void GenerationController::exportSuperAuspicious() {
-    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kSuperExportFile,
-                  nameListExportText(nameListModelOf(pages_.superAuspicious->超级列表框_超吉起名)->rows()));
+    exportList(pages_.superAuspicious->超级列表框_超吉起名, kSuperExportFile);
 }
 
 void GenerationController::exportClassic() {
-    // The text box keeps line breaks as "\n"; the file has the CR LF of the names' layout.
+    // The text box keeps line breaks as "\n"; the file has the CR LF of the names' layout. Every
+    // name is followed by two blanks.
     QString text = pages_.classic->编辑框_经典名字->toPlainText();
+    const size_t names = static_cast<size_t>(text.count(QStringLiteral("  ")));
     text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    exportAndOpen(host_.hostWindow(), exportFolder() + "/" + kClassicExportFile, toGbk(text));
+    exportAndOpen(host_.hostWindow(), host_.hostStatusBar(), exportFolder() + "/" + kClassicExportFile, toGbk(text),
+                  names);
 }
 
 }  // namespace qinghe

@@ -6,13 +6,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "generate/generation_window.hpp"
 #include "generate/generation_worker.hpp"
 
 class QLabel;
 class QPushButton;
+class QTableView;
 
 namespace qinghe {
 
@@ -68,11 +71,14 @@ public:
     // when that one cannot be written).
     QString exportFolder() const;
 
-    // The surname of the last high-score or super-auspicious start.
-    std::string& lastSurname() { return lastSurname_; }
+    // True when the list of the high-score or super-auspicious page was made from the inputs the
+    // window holds now (surname, sex, name length, generation character): 开始起名 then only
+    // shows the page. False for the other modes and before any start.
+    bool listMatchesInputs(GenerationMode mode) const;
 
 private:
     void clearList(ResultList list);
+    void exportList(QTableView* list, const char* fileName);
     void fillPoetList();
     void setControl(JobControlId control, bool enabled);
     void showProgress(size_t done, size_t total);
@@ -88,7 +94,13 @@ private:
     WaitingWindow* waiting_;
     QLabel* progressLabel_;
     QPointer<QtGenerationWindow> current_;
-    std::string lastSurname_;
+    // What a job reads from the first page, as the start of a page's list compares it.
+    struct StartKey {
+        std::string surname, sex, nameLength, generationChar;
+        bool operator==(const StartKey&) const = default;
+    };
+    StartKey currentKey() const;
+    std::map<GenerationMode, StartKey> lastStart_;
 };
 
 }  // namespace qinghe
