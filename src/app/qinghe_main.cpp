@@ -29,6 +29,7 @@
 #include "gui/app_icons.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
+#include "reports/gui/article_window.hpp"
 #include "reports/gui/scoring_page.hpp"
 #include "store/database_loader.hpp"
 #include "store/gbk_text.hpp"
@@ -315,6 +316,12 @@ void QingHeMain::openGenerationCharDialog() {
     updateGenerationCharMarker();
 }
 
+void QingHeMain::openArticleCategory(const std::string& tableWord, const std::string& category) {
+    // One reader at a time: a category chosen while it is open is shown in it.
+    if (!articleWindow_) articleWindow_ = new ArticleWindow(database_, programFolder_, this);
+    articleWindow_->openCategory(tableWord, category);
+}
+
 // ---- hooks of the features that come later ----
 
 void QingHeMain::openCharacterQuery() {
@@ -325,12 +332,6 @@ void QingHeMain::openSavedNameReport(const std::string& surname, const std::stri
     // Opens the name report of a saved name in the name detail window.
     (void)surname;
     (void)given;
-}
-
-void QingHeMain::openArticleCategory(const std::string& tableWord, const std::string& category) {
-    // Opens the article reader QingHeRead on one category of articles.
-    (void)tableWord;
-    (void)category;
 }
 
 }  // namespace qinghe

@@ -29,6 +29,7 @@ class QToolBar;
 namespace qinghe {
 
 class AboutUs;
+class ArticleWindow;
 class BaziPage;
 class ClassicPage;
 class CombinationPage;
@@ -135,12 +136,13 @@ private:
     void shutDown();
 
     void openGenerationCharDialog();    // the dialog 设置辈份
+    // The article menus: the reader QingHeRead on the item's table (育儿百科, 算命风水) and category.
+    void openArticleCategory(const std::string& tableWord, const std::string& category);
 
     // Hooks for the parts of the program that arrive with later features. Each is called where
     // the feature belongs and does nothing until the feature is there.
     void openCharacterQuery();          // the dictionary dialog QingHeWord
     void openSavedNameReport(const std::string& surname, const std::string& given);
-    void openArticleCategory(const std::string& tableWord, const std::string& category);
 
     NameDatabase& database_;
     LoadStatus loadStatus_;
@@ -152,6 +154,7 @@ private:
     GenerationCharSetting generationChar_;
     QPointer<AboutUs> about_;
     QPointer<HelpWindow> help_;
+    QPointer<ArticleWindow> articleWindow_;  // the article reader while it is open
     GenerationController* generation_ = nullptr;
     std::thread loaderThread_;
     bool shutDownDone_ = false;

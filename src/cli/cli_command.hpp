@@ -56,5 +56,6 @@ int runBazi(CliContext& context, const std::vector<std::string>& args);
 int runPillars(CliContext& context, const std::vector<std::string>& args);
 int runTerms(CliContext& context, const std::vector<std::string>& args);
 int runGenerate(CliContext& context, const std::vector<std::string>& args);
+int runArticles(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace qinghe::cli

@@ -38,6 +38,12 @@ const std::vector<CliCommand>& cliCommands() {
          "                           given means its box is checked; default: all required\n"
          "  --seed N                 repeatable shuffles",
          runGenerate},
+        {"articles", "[CATEGORY [N] | --search WORDS]",
+         "The article library: without arguments the 45 categories with their number of\n"
+         "articles (category<TAB>count); with a category its numbered titles (N<TAB>title);\n"
+         "with a category and N that article's page as HTML (UTF-8); with --search the\n"
+         "articles holding every word in title or text (category<TAB>title).",
+         runArticles},
     };
     return commands;
 }

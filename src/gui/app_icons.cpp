@@ -79,6 +79,8 @@ QIcon iconOf(const QString& file) { return QIcon(new SvgIconEngine(svgData(file)
 
 QIcon appIcon(AppIcon icon) { return iconOf(fileOf(icon)); }
 
+QIcon svgIcon(const QString& name) { return iconOf(name); }
+
 QIcon modeImage(int index) {
     static const char* const files[kModeImageCount] = {
         "mode_classic.svg", "mode_high_score.svg", "mode_poetry.svg", "mode_combination.svg",

@@ -22,6 +22,10 @@ enum class AppIcon {
 // An icon drawn from its SVG at whatever size it is shown, sharp on any screen scale.
 QIcon appIcon(AppIcon icon);
 
+// A picture that a subsystem adds to the program's pictures, by its name under :/icons (such as
+// "articles/home.svg"), drawn as the program's own icons are.
+QIcon svgIcon(const QString& name);
+
 // Mode images, one per generation mode, numbered as the status bar uses them:
 // 0 经典 1 高分 2 诗词 3 组合 4 小名 5 英文 6 超吉.
 inline constexpr int kModeImageCount = 7;

@@ -1,10 +1,13 @@
 // grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS]]]: builds the main window as the program does, shows each of its eleven pages
 // and the about box in turn and writes a picture of each to FOLDER (page00.png … page10.png,
-// about.png), with the smallest size each page asks for printed on standard output. A tool for
-// looking at the layouts and for the screenshots of the manual; it is not part of the program.
+// about.png), with the smallest size each page asks for printed on standard output; last the
+// article reader on 备孕百科 (articles.png). A tool for looking at the layouts and for the
+// screenshots of the manual; it is not part of the program.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
+#include <QMenuBar>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QThread>
@@ -15,6 +18,7 @@
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
 #include "generate/gui/poetry_page.hpp"
+#include "reports/gui/article_window.hpp"
 #include "reports/gui/scoring_page.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
@@ -65,6 +69,15 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* about = qobject_cast<qinghe::AboutUs*>(top)) about->grab().save(out + QStringLiteral("/about.png"));
+    // The article reader on its first category, once the database is in memory.
+    for (int i = 0; i < 200 && window.loadStatus().state() != qinghe::LoadStatus::State::Ready; ++i) {
+        QThread::msleep(50);
+        QApplication::processEvents();
+    }
+    if (QAction* item = window.menuBar()->findChild<QAction*>(QStringLiteral("备孕百科"))) item->trigger();
+    QApplication::processEvents();
+    if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
+        reader->grab().save(out + QStringLiteral("/articles.png"));
     window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;

@@ -48,6 +48,16 @@ std::string fixtureNumberLuck(int n) {
     return n >= 1 && n <= 81 ? words[n - 1] : "";
 }
 
+const char* const kFixtureArticlesSql =
+    "insert into QH_育儿百科 values "
+    "(1, 'beiyun', '备孕百科', '同名文章', '<p>第一篇：补充叶酸</p>'),"
+    "(2, 'huli', '护理保健', '脐带护理', '<p>保持干燥</p>'),"
+    "(3, 'beiyun', '备孕百科', '同名文章', '<p>第二篇</p>'),"
+    "(4, 'junheng', '均衡营养', '均衡饮食', '<p>粗细搭配，叶酸也要</p>'),"
+    "(5, 'erke', '儿科疾病', '发热怎么办', '<p>多喝水，DHA <b>不是</b>药</p>'),"
+    "(6, 'erke', '科疾病', '错放的文章', '<p>不应出现</p>');"
+    "insert into QH_算命风水 values (1, 'qiming', '起名知识', '叶酸与起名', '<p class=\"span\">无关</p>');";
+
 const std::vector<FixtureCharacter>& defaultFixtureCharacters() {
     static const std::vector<FixtureCharacter> characters = {
         {"王", 4, 4, "土", "wang", "w", "王"},   {"小", 3, 3, "金", "xiao", "x", "小"},

@@ -47,4 +47,9 @@ void loadDefaultFixture(NameDatabase& db, const TempFolder& folder, const std::s
 // The traditional luck word (UTF-8) that the fixture gives to number n (1..81).
 std::string fixtureNumberLuck(int n);
 
+// Extra SQL with a few articles: two of 备孕百科 with one title (row 1 and row 3), one each of
+// 护理保健, 均衡营养 and 儿科疾病, one filed under "科疾病" (no menu asks for it), and one of
+// 起名知识; 叶酸 stands in the title of that one and in the bodies of rows 1 and 4.
+extern const char* const kFixtureArticlesSql;
+
 }  // namespace qinghe::testing
