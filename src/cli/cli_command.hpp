@@ -56,5 +56,8 @@ int runBazi(CliContext& context, const std::vector<std::string>& args);
 int runPillars(CliContext& context, const std::vector<std::string>& args);
 int runTerms(CliContext& context, const std::vector<std::string>& args);
 int runGenerate(CliContext& context, const std::vector<std::string>& args);
+int runReport(CliContext& context, const std::vector<std::string>& args);
+int runPage(CliContext& context, const std::vector<std::string>& args);
+int runSurname(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace qinghe::cli

@@ -38,6 +38,16 @@ const std::vector<CliCommand>& cliCommands() {
          "                           given means its box is checked; default: all required\n"
          "  --seed N                 repeatable shuffles",
          runGenerate},
+        {"report", "SURNAME GIVEN",
+         "Prints the name report of the full name as UTF-8 HTML: the characters, the five\n"
+         "grids with their explanations, the three talents and the score.",
+         runReport},
+        {"page", "X",
+         "Prints the dictionary page of the character X as UTF-8 HTML.",
+         runPage},
+        {"surname", "SURNAME",
+         "Prints the page of the surname (origin, regions, famous bearers) as UTF-8 HTML.",
+         runSurname},
     };
     return commands;
 }
