@@ -134,11 +134,14 @@ private:
     void shutDown();
 
     void openGenerationCharDialog();    // the dialog 设置辈份
+    void openCharacterQuery();          // the dictionary dialog QingHeWord, modal
+    // The name detail window of a saved name, and of a name of a result list, which is then
+    // saved (once) in 起名记录.
+    void openSavedNameReport(const std::string& surname, const std::string& given);
+    void openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given);
 
     // Hooks for the parts of the program that arrive with later features. Each is called where
     // the feature belongs and does nothing until the feature is there.
-    void openCharacterQuery();          // the dictionary dialog QingHeWord
-    void openSavedNameReport(const std::string& surname, const std::string& given);
     void openArticleCategory(const std::string& tableWord, const std::string& category);
 
     NameDatabase& database_;

@@ -6,13 +6,17 @@
 
 #include <QObject>
 #include <QPointer>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "generate/generation_window.hpp"
 #include "generate/generation_worker.hpp"
 
 class QLabel;
+class QModelIndex;
 class QPushButton;
+class QTableView;
 
 namespace qinghe {
 
@@ -71,7 +75,14 @@ public:
     // The surname of the last high-score or super-auspicious start.
     std::string& lastSurname() { return lastSurname_; }
 
+signals:
+    // A name of a result list was double-clicked: the row, and the surname the list was generated
+    // with and the given name after it (GBK). The surname box may hold another surname by now.
+    void nameChosen(const NameListRow& row, const std::string& surname, const std::string& given);
+
 private:
+    QTableView* listView(ResultList list) const;
+    void chooseName(ResultList list, const QModelIndex& index);
     void clearList(ResultList list);
     void fillPoetList();
     void setControl(JobControlId control, bool enabled);
@@ -89,6 +100,8 @@ private:
     QLabel* progressLabel_;
     QPointer<QtGenerationWindow> current_;
     std::string lastSurname_;
+    // The surname each result list was last generated with.
+    std::map<ResultList, std::string> listSurnames_;
 };
 
 }  // namespace qinghe
