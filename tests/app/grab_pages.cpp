@@ -2,11 +2,13 @@
 // and the about box in turn and writes a picture of each to FOLDER (page00.png … page10.png,
 // about.png), with the smallest size each page asks for printed on standard output. Once the
 // database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
-// 溪 and the surname page (report.png, character.png, surname.png). A tool for looking at the
+// 溪 and the surname page (report.png, character.png, surname.png), and the dictionary dialog
+// (dictionary.png). A tool for looking at the
 // layouts and for the screenshots of the manual; it is not part of the program.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLayout>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -18,6 +20,7 @@
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
 #include "generate/gui/poetry_page.hpp"
+#include "reports/gui/dictionary_dialog.hpp"
 #include "reports/gui/name_detail_window.hpp"
 #include "reports/gui/scoring_page.hpp"
 #include "store/gbk_text.hpp"
@@ -88,6 +91,11 @@ int main(int argc, char* argv[]) {
             details->grab().save(out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
         }
         details->close();
+        qinghe::DictionaryDialog dictionary(window.database(), programFolder, &window);
+        dictionary.编辑框1->setText(QStringLiteral("溪"));
+        dictionary.show();
+        QApplication::processEvents();
+        dictionary.grab().save(out + QStringLiteral("/dictionary.png"));
     }
     window.showPage(qinghe::PageModeSelection);
     window.close();
