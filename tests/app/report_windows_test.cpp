@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -48,6 +49,7 @@ bool waitFor(Done done, int milliseconds = 20000) {
 
 class ReportWindowsTest : public ::testing::Test {
 protected:
+    explicit ReportWindowsTest(const std::filesystem::path& database = {}) : h(true, database) {}
     void SetUp() override {
         ASSERT_TRUE(h.start());
         ASSERT_TRUE(h.waitForDatabase());
@@ -69,19 +71,20 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !w().generation().jobRunning() && list("超级列表框_组合列表")->rowCount() > 0; }));
         testing::processEventsFor(50);
     }
-    // Double-clicks the row of a list whose 姓名 column shows name (as the list shows it).
-    void doubleClick(const char* listName, const char* name) {
+    // Double-clicks a row of a list, by its position or by the name its 姓名 column shows.
+    void doubleClick(const char* listName, int row) {
         auto* view = h.find<QTableView>(listName);
-        QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->data(model->index(row, ColName)).toString() != u(name)) continue;
-            view->scrollTo(model->index(row, ColName));
-            const QPoint at = view->visualRect(model->index(row, ColName)).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-            testing::processEventsFor(20);
-            return;
-        }
+        const QModelIndex index = view->model()->index(row, ColName);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        testing::processEventsFor(20);
+    }
+    void doubleClick(const char* listName, const char* name) {
+        QAbstractItemModel* model = h.find<QTableView>(listName)->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->data(model->index(row, ColName)).toString() == u(name)) return doubleClick(listName, row);
         ADD_FAILURE() << "no row " << name << " in " << listName;
     }
     QStringList visibleTabs(NameDetailWindow* window) {
@@ -100,33 +103,49 @@ protected:
     MainWindowHarness h;
 };
 
-TEST_F(ReportWindowsTest, AResultRowOpensItsPagesAndIsSavedOnce) {
-    combine("王", "小明");
-    doubleClick("超级列表框_组合列表", "王小明");
+// The high-score list of the built database, for 王.
+class HighScoreReportTest : public ReportWindowsTest {
+protected:
+    HighScoreReportTest() : ReportWindowsTest(QINGHE_BUILT_DATABASE) {}
+};
+
+TEST_F(HighScoreReportTest, AResultRowOpensItsPagesAndIsSavedOnce) {
+    h.find<QLineEdit>("编辑框_姓氏")->setText(u("王"));
+    h.find<QRadioButton>("单选框_高分起名")->click();
+    h.find<QPushButton>("按钮_起名")->click();
+    NameListModel* names = list("超级列表框_高分起名");
+    ASSERT_TRUE(waitFor([&] { return !w().generation().jobRunning() && names->rowCount() > 0; }));
+    testing::processEventsFor(50);
+    const NameListRow source = names->row(0);
+    const QString name = toQString(source.columns[ColName]);
+    ASSERT_EQ(name.size(), 3);
+    ASSERT_EQ(name[0], u("王")[0]);
+
+    doubleClick("超级列表框_高分起名", 0);
     NameDetailWindow* window = details();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->objectName(), u("QingHeConten"));
-    EXPECT_EQ(window->windowTitle(), u("王小明姓名详细解释"));
-    EXPECT_EQ(visibleTabs(window), (QStringList{u("姓名详细解释"), u("王"), u("小"), u("明"), u("姓氏起源")}));
+    EXPECT_EQ(window->windowTitle(), name + u("姓名详细解释"));
+    EXPECT_EQ(visibleTabs(window),
+              (QStringList{u("姓名详细解释"), name.mid(0, 1), name.mid(1, 1), name.mid(2, 1), u("姓氏起源")}));
     EXPECT_TRUE(window->网页浏览框1->toPlainText().contains(u("天格5的解析：")));
 
     NameListModel* saved = list("超级列表框_记录列表");
     ASSERT_EQ(saved->rowCount(), 1);
-    const NameListRow& source = *std::find_if(list("超级列表框_组合列表")->rows().begin(),
-                                              list("超级列表框_组合列表")->rows().end(),
-                                              [](const NameListRow& r) { return r.columns[ColName] == gbk("王小明"); });
-    EXPECT_EQ(saved->row(0).columns[ColName], gbk("王\r\n小明"));
+    EXPECT_EQ(toQString(saved->row(0).columns[ColName]), u("王\r\n") + name.mid(1));
     for (int c = ColSimplifiedStrokes; c < NameListColumnCount; ++c) EXPECT_EQ(saved->row(0).columns[c], source.columns[c]);
-
-    doubleClick("超级列表框_组合列表", "王小明");
+    doubleClick("超级列表框_高分起名", 0);
     EXPECT_EQ(saved->rowCount(), 1);
     EXPECT_EQ(w().findChildren<NameDetailWindow*>().size(), 1);  // the open window shows the name again
 
     // Each tab loads its file when chosen, and again the next time.
+    window->高级选择夹1->setCurrentIndex(5);
+    EXPECT_TRUE(window->网页浏览框6->toPlainText().contains(u("姓氏起源")));
     window->高级选择夹1->setCurrentIndex(2);
-    EXPECT_TRUE(window->网页浏览框3->toPlainText().trimmed().startsWith(u("小")));
+    EXPECT_TRUE(window->网页浏览框3->toPlainText().trimmed().startsWith(name.mid(1, 1)));
+    EXPECT_TRUE(window->网页浏览框3->toPlainText().contains(u("通用规范汉字")));
     std::ofstream(dataFolder() / "temp2.html", std::ios::binary) << "<html><body>changed</body></html>";
     window->高级选择夹1->setCurrentIndex(0);
     window->高级选择夹1->setCurrentIndex(2);
