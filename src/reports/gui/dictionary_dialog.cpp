@@ -17,13 +17,13 @@
 
 namespace qinghe {
 
-CharacterDetailWindow::CharacterDetailWindow(QWidget* owner, const QString& text, const QString& pageFile)
+CharacterDetailWindow::CharacterDetailWindow(QWidget* owner, const QString& text, const QString& file)
     : PageWindow(owner, new QTextBrowser) {
     网页浏览框1 = static_cast<QTextBrowser*>(content());
     网页浏览框1->setObjectName(QStringLiteral("网页浏览框1"));
     setWindowTitle(QStringLiteral(" 汉字[ ") + text + QStringLiteral(" ]的详细解释"));
     setPdfSubject(QStringLiteral("汉字_") + text);
-    loadPage(网页浏览框1, pageFile);
+    loadPage(网页浏览框1, file);
 }
 
 DictionaryDialog::DictionaryDialog(NameDatabase& db, QString programFolder, QWidget* parent)
@@ -47,7 +47,7 @@ void DictionaryDialog::queryDictionary() {
     const QString text = 编辑框1->text();
     std::string page;
     if (!readGuarded(this, [&] { page = buildCharacterPage(db_, toGbk(text)); })) return;
-    const QString file = writableDataFolder(programFolder_) + QLatin1Char('/') + QString::fromStdString(reportPageFile());
+    const QString file = pageFile(writableDataFolder(programFolder_), reportPageFile());
     if (!writePage(this, file, page)) return;
     auto* window = new CharacterDetailWindow(this, text, file);
     window->show();

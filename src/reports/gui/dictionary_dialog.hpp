@@ -17,7 +17,7 @@ class NameDatabase;
 class CharacterDetailWindow : public PageWindow {
     Q_OBJECT
 public:
-    CharacterDetailWindow(QWidget* owner, const QString& text, const QString& pageFile);
+    CharacterDetailWindow(QWidget* owner, const QString& text, const QString& file);
     QTextBrowser* 网页浏览框1;
 };
 

@@ -7,7 +7,6 @@
 #include "analysis/text_helpers.hpp"
 #include "gui/data_folder.hpp"
 #include "gui/database_guard.hpp"
-#include "gui/named_widget.hpp"
 #include "gui/qt_text.hpp"
 #include "reports/name_report.hpp"
 #include "reports/page_files.hpp"
@@ -15,10 +14,6 @@
 
 namespace qinghe {
 namespace {
-
-QString pageFile(const QString& folder, const std::string& name) {
-    return folder + QLatin1Char('/') + QString::fromStdString(name);
-}
 
 // The file each tab shows, below the page folder.
 std::string tabFile(int tab) {
@@ -56,7 +51,7 @@ void NameDetailWindow::showName(const QString& pageFolder, const QString& name, 
     if (!source.isEmpty()) caption += QLatin1Char(' ') + source;
     setWindowTitle(caption);
     setPdfSubject(QStringLiteral("姓名_") + name);
-    // A window shown before keeps its tabs until the new name has set them.
+    // Hiding and showing tabs may move the current tab: nothing is loaded until the name is set.
     const QSignalBlocker quiet(高级选择夹1);
     高级选择夹1->setCurrentIndex(0);
     for (int tab = 1; tab <= kCharacterPages; ++tab) {

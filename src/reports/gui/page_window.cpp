@@ -156,6 +156,10 @@ void PageWindow::askPrint() {
 
 void PageWindow::print(QPrinter& printer) { currentPane()->print(&printer); }
 
+QString pageFile(const QString& folder, const std::string& fileName) {
+    return folder + QLatin1Char('/') + QString::fromStdString(fileName);
+}
+
 void loadPage(QTextBrowser* pane, const QString& file) {
     const QUrl url = QUrl::fromLocalFile(file);
     if (pane->source() == url)

@@ -63,6 +63,9 @@ private:
     QString pdfSubject_;
 };
 
+// A page file (page_files.hpp) in a folder.
+QString pageFile(const QString& folder, const std::string& fileName);
+
 // Loads a page file into a pane, also when the pane shows that file already: the page files are
 // rewritten under the same names, and a pane shows what the file holds now.
 void loadPage(QTextBrowser* pane, const QString& file);

@@ -104,8 +104,9 @@ void ScoringPage::scoreName() {
 
     NameReport report;
     if (!readGuarded(this, [&] { report = buildNameReport(db_, surname, given); })) return;
-    const QString file = writableDataFolder(programFolder_) + QLatin1Char('/') + QString::fromStdString(reportPageFile());
-    if (!writePage(this, file, report.page)) return;
+    // The report file is not shown here: one that cannot be written is said, and the name is
+    // listed all the same.
+    writePage(this, pageFile(writableDataFolder(programFolder_), reportPageFile()), report.page);
 
     NameListModel* model = nameListModelOf(超级列表框_评分列表);
     const std::string name = surname + kLineBreak + given;
