@@ -83,7 +83,7 @@ NameScore scoreName(const std::string& surname, const std::string& given,
                                    luck));
 }
 
-NameScore analyseName(NameDatabase& db, const std::string& surname, const std::string& given) {
+NameCharacters nameCharacters(NameDatabase& db, const std::string& surname, const std::string& given) {
     auto usableInfo = [&](const std::string& ch) {
         CharInfo info = lookupCharacter(db, ch);
         if (isUsable(info)) return info;
@@ -91,19 +91,26 @@ NameScore analyseName(NameDatabase& db, const std::string& surname, const std::s
         unknown.character = ch;
         return unknown;
     };
-    std::vector<CharInfo> surnameInfo, givenInfo;
-    for (const std::string& c : splitCharacters(surname)) surnameInfo.push_back(usableInfo(c));
-    for (const std::string& c : splitCharacters(given)) givenInfo.push_back(usableInfo(c));
-    if (surnameInfo.size() == 1 && surnameInfo[0].character == gbk("于"))
-        surnameInfo[0].kangxiStrokes = surnameInfo[0].simplifiedStrokes;
+    NameCharacters characters;
+    for (const std::string& c : splitCharacters(surname)) characters.surname.push_back(usableInfo(c));
+    for (const std::string& c : splitCharacters(given)) characters.given.push_back(usableInfo(c));
+    if (characters.surname.size() == 1 && characters.surname[0].character == gbk("于"))
+        characters.surname[0].kangxiStrokes = characters.surname[0].simplifiedStrokes;
+    return characters;
+}
 
+NameScore analyseName(NameDatabase& db, const NameCharacters& characters) {
     std::vector<const CharInfo*> surnamePtrs, givenPtrs;
-    for (const CharInfo& c : surnameInfo) surnamePtrs.push_back(&c);
-    for (const CharInfo& c : givenInfo) givenPtrs.push_back(&c);
+    for (const CharInfo& c : characters.surname) surnamePtrs.push_back(&c);
+    for (const CharInfo& c : characters.given) givenPtrs.push_back(&c);
     DatabaseLuck luck(db);
     NameScore result = finish(computeFiveGrids(surnamePtrs, givenPtrs, luck));
     result.advice = adviceFor(result.score);
     return result;
+}
+
+NameScore analyseName(NameDatabase& db, const std::string& surname, const std::string& given) {
+    return analyseName(db, nameCharacters(db, surname, given));
 }
 
 }  // namespace qinghe

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "analysis/five_grids.hpp"
 #include "analysis/pool_char_table.hpp"
@@ -32,9 +33,17 @@ const std::string& adviceFor(int score);
 NameScore scoreName(const std::string& surname, const std::string& given,
                     const PoolCharTable& pool, LuckSource& luck);
 
-// Scores a name for the report and the scoring tab: characters from the character table, used
-// only when usable; a single-character surname 于 counts its simplified strokes as Kangxi
-// strokes. Fills the advice.
+// The characters of a name as the report and the scoring tab count them: each read from the
+// character table and kept only when usable (otherwise only its text, with no strokes and no
+// element); a single-character surname 于 counts its simplified strokes as Kangxi strokes.
+struct NameCharacters {
+    std::vector<CharInfo> surname;
+    std::vector<CharInfo> given;
+};
+NameCharacters nameCharacters(NameDatabase& db, const std::string& surname, const std::string& given);
+
+// Scores a name for the report and the scoring tab from its characters. Fills the advice.
+NameScore analyseName(NameDatabase& db, const NameCharacters& characters);
 NameScore analyseName(NameDatabase& db, const std::string& surname, const std::string& given);
 
 }  // namespace qinghe

@@ -30,6 +30,8 @@
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "reports/gui/article_window.hpp"
+#include "reports/gui/dictionary_dialog.hpp"
+#include "reports/gui/name_detail_window.hpp"
 #include "reports/gui/scoring_page.hpp"
 #include "store/database_loader.hpp"
 #include "store/gbk_text.hpp"
@@ -65,6 +67,7 @@ QingHeMain::QingHeMain(NameDatabase& database, QString programFolder, QWidget* p
     connect(modeSelectionPage, &ModeSelectionPage::generationCharRequested, this,
             &QingHeMain::openGenerationCharDialog);
     connect(savedNamesPage, &SavedNamesPage::reportRequested, this, &QingHeMain::openSavedNameReport);
+    connect(generation_, &GenerationController::nameChosen, this, &QingHeMain::openGeneratedName);
 }
 
 void QingHeMain::buildPages() {
@@ -78,7 +81,7 @@ void QingHeMain::buildPages() {
     nicknamePage = new NicknamePage;
     englishPage = new EnglishPage;
     baziPage = new BaziPage(modeSelectionPage->birthInputs());
-    scoringPage = new ScoringPage;
+    scoringPage = new ScoringPage(database_, programFolder_);
     savedNamesPage = new SavedNamesPage;
     superAuspiciousPage = new SuperAuspiciousPage;
     classicPage = new ClassicPage;
@@ -322,16 +325,20 @@ void QingHeMain::openArticleCategory(const std::string& tableWord, const std::st
     articleWindow_->openCategory(tableWord, category);
 }
 
-// ---- hooks of the features that come later ----
+// ---- the reports ----
 
 void QingHeMain::openCharacterQuery() {
-    // Opens the dictionary dialog QingHeWord, modal to this window, and returns when it closes.
+    DictionaryDialog dialog(database_, programFolder_, this);
+    dialog.exec();
 }
 
 void QingHeMain::openSavedNameReport(const std::string& surname, const std::string& given) {
-    // Opens the name report of a saved name in the name detail window.
-    (void)surname;
-    (void)given;
+    openNameDetails(this, database_, programFolder_, surname, given);
+}
+
+void QingHeMain::openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given) {
+    if (openNameDetails(this, database_, programFolder_, surname, given))
+        savedNamesPage->addSavedName(row, surname, given);
 }
 
 }  // namespace qinghe

@@ -138,11 +138,11 @@ private:
     void openGenerationCharDialog();    // the dialog 设置辈份
     // The article menus: the reader QingHeRead on the item's table (育儿百科, 算命风水) and category.
     void openArticleCategory(const std::string& tableWord, const std::string& category);
-
-    // Hooks for the parts of the program that arrive with later features. Each is called where
-    // the feature belongs and does nothing until the feature is there.
-    void openCharacterQuery();          // the dictionary dialog QingHeWord
+    void openCharacterQuery();          // the dictionary dialog QingHeWord, modal
+    // The name detail window of a saved name, and of a name of a result list, which is then
+    // saved (once) in 起名记录.
     void openSavedNameReport(const std::string& surname, const std::string& given);
+    void openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given);
 
     NameDatabase& database_;
     LoadStatus loadStatus_;

@@ -57,5 +57,8 @@ int runPillars(CliContext& context, const std::vector<std::string>& args);
 int runTerms(CliContext& context, const std::vector<std::string>& args);
 int runGenerate(CliContext& context, const std::vector<std::string>& args);
 int runArticles(CliContext& context, const std::vector<std::string>& args);
+int runReport(CliContext& context, const std::vector<std::string>& args);
+int runPage(CliContext& context, const std::vector<std::string>& args);
+int runSurname(CliContext& context, const std::vector<std::string>& args);
 
 }  // namespace qinghe::cli

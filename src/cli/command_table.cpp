@@ -44,6 +44,16 @@ const std::vector<CliCommand>& cliCommands() {
          "with a category and N that article's page as HTML (UTF-8); with --search the\n"
          "articles holding every word in title or text (category<TAB>title).",
          runArticles},
+        {"report", "SURNAME GIVEN",
+         "Prints the name report of the full name as UTF-8 HTML: the characters, the five\n"
+         "grids with their explanations, the three talents and the score.",
+         runReport},
+        {"page", "X",
+         "Prints the dictionary page of the character X as UTF-8 HTML.",
+         runPage},
+        {"surname", "SURNAME",
+         "Prints the page of the surname (origin, regions, famous bearers) as UTF-8 HTML.",
+         runSurname},
     };
     return commands;
 }

@@ -1,11 +1,15 @@
 // grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS]]]: builds the main window as the program does, shows each of its eleven pages
 // and the about box in turn and writes a picture of each to FOLDER (page00.png … page10.png,
-// about.png), with the smallest size each page asks for printed on standard output; last the
-// article reader on 备孕百科 (articles.png). A tool for looking at the layouts and for the
-// screenshots of the manual; it is not part of the program.
+// about.png), with the smallest size each page asks for printed on standard output. Once the
+// database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
+// 溪 and the surname page (report.png, character.png, surname.png), the dictionary dialog
+// (dictionary.png) and the article reader on 备孕百科 (articles.png). A tool for looking at the
+// layouts and for the screenshots of the manual; it is not part of the program.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -19,7 +23,10 @@
 #include "bazi/gui/bazi_page.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "reports/gui/article_window.hpp"
+#include "reports/gui/dictionary_dialog.hpp"
+#include "reports/gui/name_detail_window.hpp"
 #include "reports/gui/scoring_page.hpp"
+#include "store/gbk_text.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
 #include "store/name_database.hpp"
@@ -69,10 +76,29 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* about = qobject_cast<qinghe::AboutUs*>(top)) about->grab().save(out + QStringLiteral("/about.png"));
-    // The article reader on its first category, once the database is in memory.
-    for (int i = 0; i < 200 && window.loadStatus().state() != qinghe::LoadStatus::State::Ready; ++i) {
-        QThread::msleep(50);
+
+    QElapsedTimer loading;
+    loading.start();
+    while (window.loadStatus().state() == qinghe::LoadStatus::State::Loading && loading.elapsed() < 30000) {
         QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    if (window.loadStatus().state() == qinghe::LoadStatus::State::Ready &&
+        qinghe::openNameDetails(&window, window.database(), programFolder, qinghe::gbk("李"), qinghe::gbk("若溪"))) {
+        auto* details = window.findChild<qinghe::NameDetailWindow*>();
+        details->resize(876, 640);
+        const std::pair<int, const char*> tabs[] = {{0, "report"}, {3, "character"}, {4, "surname"}};
+        for (const auto& [tab, name] : tabs) {
+            details->高级选择夹1->setCurrentIndex(tab == 4 ? 5 : tab);
+            QApplication::processEvents();
+            details->grab().save(out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+        }
+        details->close();
+        qinghe::DictionaryDialog dictionary(window.database(), programFolder, &window);
+        dictionary.编辑框1->setText(QStringLiteral("溪"));
+        dictionary.show();
+        QApplication::processEvents();
+        dictionary.grab().save(out + QStringLiteral("/dictionary.png"));
     }
     if (QAction* item = window.menuBar()->findChild<QAction*>(QStringLiteral("备孕百科"))) item->trigger();
     QApplication::processEvents();

@@ -55,6 +55,37 @@ TEST_F(CliTest, BadInputGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST_F(CliTest, PagesArePrintedAsUtf8Html) {
+    const struct {
+        std::vector<std::string> args;
+        const char* title;
+        const char* part;
+    } cases[] = {
+        {{"report", "欧阳", "明"}, "<title>名字评分</title>", "天格-&gt; 32(木)"},
+        {{"page", "明"}, "<title>明</title>", "<span class=\"font_22\">明</span>"},
+        {{"surname", "欧阳"}, "<title>百家姓_欧阳</title>", "<b>欧阳</b>"},
+    };
+    for (const auto& c : cases) {
+        CommandResult r = cli(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("charset=utf-8"), std::string::npos);
+        EXPECT_NE(r.out.find(c.title), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.part), std::string::npos) << c.args[0];
+    }
+}
+
+TEST_F(CliTest, PagesRefuseBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"report", "王"}, {"report", " ", "明"}, {"report", "王", "　"}, {"report", "王", "\xFF"},
+        {"page"},         {"page", ""},          {"page", "明", "月"},  {"surname", ""}, {"surname", "  "}};
+    for (const auto& args : bad) {
+        CommandResult r = cli(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(CliTest, MissingDatabaseGivesTheLoaderMessageAndStatusOne) {
     CommandResult r = runCommand(QINGHE_CLI, {"--db", (folder.path() / "none.db").string(),
                                               "score", "王", "明"});
@@ -75,7 +106,7 @@ TEST_F(CliTest, DatabaseInAFolderWhoseNameIsNotGbk) {
 TEST_F(CliTest, HelpNamesEveryCommand) {
     CommandResult r = runCommand(QINGHE_CLI, {"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* command : {"score SURNAME GIVEN", "char X", "--db PATH"})
+    for (const char* command : {"score SURNAME GIVEN", "char X", "report SURNAME GIVEN", "--db PATH"})
         EXPECT_NE(r.out.find(command), std::string::npos) << command;
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <optional>
 
 #include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
@@ -42,6 +43,20 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
         case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The result list a mode fills, if any.
+std::optional<ResultList> resultListOf(GenerationMode mode) {
+    switch (mode) {
+        case GenerationMode::HighScore: return ResultList::HighScore;
+        case GenerationMode::SuperAuspicious: return ResultList::SuperAuspicious;
+        case GenerationMode::Poetry: return ResultList::Poetry;
+        case GenerationMode::Combination: return ResultList::Combination;
+        case GenerationMode::Nickname: return ResultList::Nickname;
+        case GenerationMode::Classic:
+        case GenerationMode::English: break;
+    }
+    return std::nullopt;
 }
 
 MainPage mainPageOf(GenerationPage page) {
@@ -92,17 +107,34 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     connect(high->按钮_高分导出, &QPushButton::clicked, this, &GenerationController::exportHighScore);
     connect(super->按钮_超吉导出, &QPushButton::clicked, this, &GenerationController::exportSuperAuspicious);
     connect(pages_.classic->按钮_经典导出, &QPushButton::clicked, this, &GenerationController::exportClassic);
+    for (ResultList list : {ResultList::HighScore, ResultList::SuperAuspicious, ResultList::Poetry,
+                            ResultList::Combination, ResultList::Nickname})
+        connect(listView(list), &QAbstractItemView::doubleClicked, this,
+                [this, list](const QModelIndex& index) { chooseName(list, index); });
 }
 
 GenerationController::~GenerationController() { worker_.terminate(); }
 
 QtGenerationWindow* GenerationController::currentWindow() const { return current_; }
 
-void GenerationController::clearList(ResultList list) {
+QTableView* GenerationController::listView(ResultList list) const {
     QTableView* views[] = {pages_.highScore->超级列表框_高分起名, pages_.superAuspicious->超级列表框_超吉起名,
                            pages_.poetry->超级列表框_诗名列表, pages_.combination->超级列表框_组合列表,
                            pages_.nickname->超级列表框_小名列表};
-    nameListModelOf(views[static_cast<int>(list)])->resetRows(0);
+    return views[static_cast<int>(list)];
+}
+
+void GenerationController::clearList(ResultList list) { nameListModelOf(listView(list))->resetRows(0); }
+
+void GenerationController::chooseName(ResultList list, const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const NameListRow row = nameListModelOf(listView(list))->row(static_cast<size_t>(index.row()));
+    const std::string& name = row.columns[ColName];
+    // The name is cut after the surname the list was made with: the surname box may hold
+    // another one by now, or nothing.
+    auto surname = listSurnames_.find(list);
+    if (name.empty() || surname == listSurnames_.end() || !name.starts_with(surname->second)) return;
+    emit nameChosen(row, surname->second, name.substr(surname->second.size()));
 }
 
 void GenerationController::startRequested(GenerationMode mode) {
@@ -260,8 +292,10 @@ void GenerationController::startJob(GenerationMode mode) {
     };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };
 
+    GenerationInputs inputs = takeInputs();
+    if (std::optional<ResultList> list = resultListOf(mode)) listSurnames_[*list] = inputs.surname;
     auto control = std::make_shared<JobControl>();
-    auto* window = new QtGenerationWindow(takeInputs(), std::move(targets), *control, this);
+    auto* window = new QtGenerationWindow(std::move(inputs), std::move(targets), *control, this);
     window->setEndedHandler([this, window] { jobEnded(window); });
     current_ = window;
     GenerationCharSetting generationChar = host_.generationChar();

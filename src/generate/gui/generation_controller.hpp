@@ -14,6 +14,7 @@
 #include "generate/generation_worker.hpp"
 
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QTableView;
 
@@ -76,7 +77,14 @@ public:
     // shows the page. False for the other modes and before any start.
     bool listMatchesInputs(GenerationMode mode) const;
 
+signals:
+    // A name of a result list was double-clicked: the row, and the surname the list was generated
+    // with and the given name after it (GBK). The surname box may hold another surname by now.
+    void nameChosen(const NameListRow& row, const std::string& surname, const std::string& given);
+
 private:
+    QTableView* listView(ResultList list) const;
+    void chooseName(ResultList list, const QModelIndex& index);
     void clearList(ResultList list);
     void exportList(QTableView* list, const char* fileName);
     void fillPoetList();
@@ -101,6 +109,8 @@ private:
     };
     StartKey currentKey() const;
     std::map<GenerationMode, StartKey> lastStart_;
+    // The surname each result list was last generated with.
+    std::map<ResultList, std::string> listSurnames_;
 };
 
 }  // namespace qinghe

@@ -6,16 +6,34 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "analysis/text_helpers.hpp"
+#include "gui/data_folder.hpp"
+#include "gui/database_guard.hpp"
+#include "gui/name_list_model.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/page_widgets.hpp"
+#include "gui/qt_text.hpp"
+#include "reports/gui/name_detail_window.hpp"
+#include "reports/gui/page_window.hpp"
+#include "reports/name_report.hpp"
+#include "reports/page_files.hpp"
 
 namespace qinghe {
+namespace {
 
-ScoringPage::ScoringPage(QWidget* parent) : QWidget(parent) {
+// The 姓名 column of this list, as of the saved names: the surname, CR LF and the given name, so
+// that a double click splits the name without knowing how long the surname is.
+const std::string kLineBreak = "\r\n";
+
+}  // namespace
+
+ScoringPage::ScoringPage(NameDatabase& db, QString programFolder, QWidget* parent)
+    : QWidget(parent), db_(db), programFolder_(std::move(programFolder)) {
     QGroupBox* input = group(QString(), this, "分组框_评分输入");
     编辑框_评分姓氏 = named(new QLineEdit(input), "编辑框_评分姓氏");
     编辑框_评分名字 = named(new QLineEdit(input), "编辑框_评分名字");
@@ -62,11 +80,46 @@ ScoringPage::ScoringPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(input);
     layout->addWidget(listGroup(nameListHint(), 超级列表框_评分列表, this), 1);
+
+    connect(按钮_评分, &QPushButton::clicked, this, &ScoringPage::scoreName);
+    connect(超级列表框_评分列表, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { if (index.isValid()) openRow(index.row()); });
 }
 
 void ScoringPage::prepare(const QString& surname) {
     编辑框_评分姓氏->setText(surname);
     fillDateLists(组合框_评分年份, 组合框_评分月份, 组合框_评分日子, 组合框_评分时间, 组合框_评分分钟);
+}
+
+void ScoringPage::scoreName() {
+    auto prompt = [this](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    const std::string surname = toGbk(编辑框_评分姓氏->text());
+    const std::string given = toGbk(编辑框_评分名字->text());
+    // A part of only spaces has no character to score, like an empty one.
+    if (splitCharacters(surname).empty()) return prompt(QStringLiteral("请输入姓氏"));
+    if (splitCharacters(given).empty()) return prompt(QStringLiteral("请输入名字"));
+
+    NameReport report;
+    if (!readGuarded(this, [&] { report = buildNameReport(db_, surname, given); })) return;
+    // The report file is not shown here: one that cannot be written is said, and the name is
+    // listed all the same.
+    writePage(this, pageFile(writableDataFolder(programFolder_), reportPageFile()), report.page);
+
+    NameListModel* model = nameListModelOf(超级列表框_评分列表);
+    const std::string name = surname + kLineBreak + given;
+    for (const NameListRow& row : model->rows())
+        if (row.columns[ColName] == name) return;
+    model->appendRow(makeNameListRow(model->rowCount() + 1, name, report.score));
+}
+
+void ScoringPage::openRow(int row) {
+    const std::string& name = nameListModelOf(超级列表框_评分列表)->row(static_cast<size_t>(row)).columns[ColName];
+    const size_t lineBreak = name.find(kLineBreak);
+    if (lineBreak == std::string::npos) return;
+    openNameDetails(window(), db_, programFolder_, name.substr(0, lineBreak), name.substr(lineBreak + kLineBreak.size()));
 }
 
 }  // namespace qinghe
