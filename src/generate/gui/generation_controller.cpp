@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "generate/generation_job.hpp"
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
+#include "generate/gui/poetry_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "generate/gui/qt_generation_window.hpp"
 #include "generate/gui/result_pages.hpp"
@@ -59,6 +61,7 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     : QObject(parent),
       host_(host),
       pages_(pages),
+      poetry_(new PoetryController(host, *pages.poetry, this)),
       waiting_(new WaitingWindow(host.hostWindow())),
       progressLabel_(new QLabel) {
     progressLabel_->setObjectName("标签_生成进度");
@@ -79,6 +82,11 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     connect(pages_.combination->按钮_组合起名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Combination);
         startJob(GenerationMode::Combination);
+    });
+    connect(pages_.poetry->按钮_诗词起名, &QPushButton::clicked, this, [this] {
+        clearList(ResultList::Poetry);
+        poetry_->generationStarted();
+        startJob(GenerationMode::Poetry);
     });
     connect(pages_.nickname->按钮_起小名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Nickname);
@@ -118,7 +126,7 @@ void GenerationController::startRequested(GenerationMode mode) {
         startJob(GenerationMode::Classic);
         break;
     case GenerationMode::Poetry:
-        fillPoetList();
+        poetry_->loadPoets();
         host_.showPage(PagePoetry);
         break;
     case GenerationMode::HighScore:
@@ -163,18 +171,6 @@ void GenerationController::startRequested(GenerationMode mode) {
     }
 }
 
-void GenerationController::fillPoetList() {
-    auto* model = qobject_cast<TextListModel*>(pages_.poetry->超级列表框_诗人列表->model());
-    if (!model) return;
-    model->clear();
-    NameDatabase& db = host_.database();
-    NameDatabase::Statement row = db.query("select * from QH_Poet order by OrderId ASC");
-    int number = 1;
-    for (bool more = row.onRow() && !db.columnText(row, 1).empty(); more; more = db.next(row))
-        model->appendRow({std::to_string(number++), db.columnText(row, 1)});
-    if (model->rowCount() > 0) pages_.poetry->超级列表框_诗人列表->selectRow(0);
-}
-
 void GenerationController::setControl(JobControlId control, bool enabled) {
     switch (control) {
         case JobControlId::ModeSelection: host_.setModeSelectionEnabled(enabled, true); break;
@@ -214,6 +210,7 @@ GenerationInputs GenerationController::takeInputs() const {
                              : nickname->单选框_A儿型->isChecked() ? NicknamePattern::ErSuffix
                              : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
                                                                    : NicknamePattern::Double;
+    inputs.poemGrid = pages_.poetry->grid();
     return inputs;
 }
 
@@ -228,7 +225,10 @@ void GenerationController::startJob(GenerationMode mode) {
                      {ResultList::Nickname, nameListModelOf(pages_.nickname->超级列表框_小名列表)}};
     targets.setWaitingVisible = [this](bool visible) { waiting_->setVisible(visible); };
     targets.setControlEnabled = [this](JobControlId control, bool enabled) { setControl(control, enabled); };
-    targets.showPage = [this](GenerationPage page) { host_.showPage(mainPageOf(page)); };
+    targets.showPage = [this](GenerationPage page) {
+        host_.showPage(mainPageOf(page));
+        if (page == GenerationPage::Poetry) pages_.poetry->高级选择夹2->setCurrentIndex(2);  // 生成名字
+    };
     targets.message = [this](const std::string& text, MessageIcon icon) {
         QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, host_.hostWindow());
         box.exec();

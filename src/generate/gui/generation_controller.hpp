@@ -22,6 +22,7 @@ class EnglishPage;
 class GenerationHost;
 class HighScorePage;
 class NicknamePage;
+class PoetryController;
 class PoetryPage;
 class QtGenerationWindow;
 class SuperAuspiciousPage;
@@ -68,12 +69,14 @@ public:
     // when that one cannot be written).
     QString exportFolder() const;
 
+    // The poet and poem lists, the preview and the grid of the poetry page.
+    PoetryController& poetry() { return *poetry_; }
+
     // The surname of the last high-score or super-auspicious start.
     std::string& lastSurname() { return lastSurname_; }
 
 private:
     void clearList(ResultList list);
-    void fillPoetList();
     void setControl(JobControlId control, bool enabled);
     void showProgress(size_t done, size_t total);
     GenerationInputs takeInputs() const;
@@ -84,6 +87,7 @@ private:
 
     GenerationHost& host_;
     GenerationPages pages_;
+    PoetryController* poetry_;
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;
