@@ -45,8 +45,14 @@ std::string firstPhrase(const std::string& content) {
     return phrase;
 }
 
-bool holdsInGbk(const std::string& utf8Character) {
-    return utf8Character == "?" || qinghe::utf8ToGbk(utf8Character) != "?";
+// Whether GBK holds the character. The unified ideographs up to U+9FA5 are all in GBK; the
+// answer for any other character is asked once and kept (the poems hold millions of characters).
+bool holdsInGbk(char32_t character) {
+    static std::map<char32_t, bool> answers;
+    if (character < 0x80 || (character >= 0x4E00 && character <= 0x9FA5)) return true;
+    auto [at, added] = answers.try_emplace(character, false);
+    if (added) at->second = qinghe::utf8ToGbk(utf8Of(character)) != "?";
+    return at->second;
 }
 
 // The files of a collection that are numbered by their first poem (ci.song.0.json,
@@ -140,12 +146,14 @@ std::string nameCharacterMarks(const std::string& content, const std::set<std::s
 }
 
 std::string keepGbkForms(const std::string& source, const std::string& simplified) {
-    std::vector<std::string> from = utf8Characters(source);
-    std::vector<std::string> to = utf8Characters(simplified);
+    const std::u32string to = codePoints(simplified);
+    if (std::all_of(to.begin(), to.end(), holdsInGbk)) return simplified;
+    const std::u32string from = codePoints(source);
     if (from.size() != to.size()) return simplified;
-    std::string text;
-    for (size_t i = 0; i < to.size(); ++i) text += holdsInGbk(to[i]) ? to[i] : from[i];
-    return text;
+    std::u32string text = to;
+    for (size_t i = 0; i < to.size(); ++i)
+        if (!holdsInGbk(to[i])) text[i] = from[i];
+    return utf8Of(text);
 }
 
 std::vector<PoemText> readTangPoems(const std::string& json) {
