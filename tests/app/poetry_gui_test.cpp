@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
@@ -155,6 +157,18 @@ TEST_F(PoetryWindowTest, TickedCharactersOfDuFusPoemGiveNamesBestFirst) {
     QHelpEvent tip(QEvent::ToolTip, cellRect.center(), list->viewport()->mapToGlobal(cellRect.center()));
     QApplication::sendEvent(list->viewport(), &tip);
     EXPECT_TRUE(QToolTip::text().startsWith(u("《春夜喜雨》："))) << QToolTip::text().toStdString();
+}
+
+TEST_F(PoetryWindowTest, ALongPoemsGridScrolls) {
+    choosePoem("楚辞", "离骚");
+    page().按钮2->click();
+    QApplication::processEvents();
+    auto* scroll = h.find<QScrollArea>("诗词字符滚动区");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(page().gridBoxes().size(), 2000u);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->ensureWidgetVisible(page().gridBoxes().back());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scroll->verticalScrollBar()->maximum());
 }
 
 TEST_F(PoetryWindowTest, UsingNoPoemAsksForOneAndEmptiesTheGrid) {

@@ -127,6 +127,7 @@ void GenerationController::startRequested(GenerationMode mode) {
         break;
     case GenerationMode::Poetry:
         poetry_->loadPoets();
+        pages_.poetry->高级选择夹2->setCurrentIndex(0);  // 选取诗词: the lists were filled anew
         host_.showPage(PagePoetry);
         break;
     case GenerationMode::HighScore:
@@ -273,6 +274,9 @@ void GenerationController::jobEnded(QtGenerationWindow* window) {
     current_ = nullptr;
     window->discardPending();
     window->deleteLater();
+    // The job's last word is that its progress is over; it may not have been shown yet when the
+    // end arrives in the same turn.
+    progressLabel_->hide();
 }
 
 void GenerationController::jobFailed(const QString& what) {

@@ -85,10 +85,9 @@ PoetryController::PoetryController(GenerationHost& host, PoetryPage& page, QObje
 }
 
 void PoetryController::loadPoets() {
+    // A failed read has shown its message and leaves the list empty.
     std::vector<std::string> poets;
-    if (!readGuarded(host_.hostWindow(),
-                     [&] { poets = readPoets(host_.database(), toGbk(page_.编辑框_诗人筛选->text())); }))
-        poets.clear();
+    readGuarded(host_.hostWindow(), [&] { poets = readPoets(host_.database(), toGbk(page_.编辑框_诗人筛选->text())); });
     std::vector<std::vector<std::string>> rows;
     rows.reserve(poets.size());
     for (size_t i = 0; i < poets.size(); ++i) rows.push_back({std::to_string(i + 1), std::move(poets[i])});
@@ -106,10 +105,8 @@ void PoetryController::loadPoems() {
     std::vector<PoemTitle> poems;
     if (row >= 0) {
         const std::string poet = poets_->rows()[static_cast<size_t>(row)][1];
-        if (!readGuarded(host_.hostWindow(), [&] {
-                poems = readPoems(host_.database(), poet, toGbk(page_.编辑框_诗词筛选->text()));
-            }))
-            poems.clear();
+        readGuarded(host_.hostWindow(),
+                    [&] { poems = readPoems(host_.database(), poet, toGbk(page_.编辑框_诗词筛选->text())); });
     }
     poemIds_.clear();
     std::vector<std::vector<std::string>> rows;
