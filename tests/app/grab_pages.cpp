@@ -1,10 +1,17 @@
 // grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS]]]: builds the main window as the program does, shows each of its eleven pages
 // and the about box in turn and writes a picture of each to FOLDER (page00.png … page10.png,
-// about.png), with the smallest size each page asks for printed on standard output. A tool for
-// looking at the layouts and for the screenshots of the manual; it is not part of the program.
+// about.png), with the smallest size each page asks for printed on standard output. When the
+// program folder holds the database, the three steps of poetry naming follow (李, 诗经, 关雎:
+// poetry-1.png … poetry-3.png). A tool for looking at the layouts and for the screenshots of
+// the manual; it is not part of the program.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QThread>
@@ -14,11 +21,48 @@
 #include "app/about_us.hpp"
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
+#include "app/mode_selection_page.hpp"
+#include "generate/gui/generation_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "reports/gui/scoring_page.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
 #include "store/name_database.hpp"
+
+namespace {
+
+// Handles events until done() holds or ten seconds have passed.
+template <class Done>
+bool waitFor(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
+    if (!waitFor([&] { return window.loadStatus().state() != qinghe::LoadStatus::State::Loading; }) ||
+        window.loadStatus().state() != qinghe::LoadStatus::State::Ready)
+        return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    modes.编辑框_姓氏->setText(QStringLiteral("李"));
+    modes.组合框_名字个数->setCurrentIndex(1);
+    modes.单选框_诗词起名->click();
+    modes.按钮_起名->click();
+    qinghe::PoetryPage& poetry = *window.poetryPage;
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-1.png"));
+    poetry.按钮2->click();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-2.png"));
+    poetry.按钮_诗词起名->click();
+    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+    QThread::msleep(100);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-3.png"));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -65,6 +109,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* about = qobject_cast<qinghe::AboutUs*>(top)) about->grab().save(out + QStringLiteral("/about.png"));
+    grabPoetrySteps(window, out);
     window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;
