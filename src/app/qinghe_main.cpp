@@ -336,8 +336,9 @@ void QingHeMain::openSavedNameReport(const std::string& surname, const std::stri
     openNameDetails(this, database_, programFolder_, surname, given);
 }
 
-void QingHeMain::openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given) {
-    if (openNameDetails(this, database_, programFolder_, surname, given))
+void QingHeMain::openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given,
+                                   const QString& source) {
+    if (openNameDetails(this, database_, programFolder_, surname, given, source))
         savedNamesPage->addSavedName(row, surname, given);
 }
 

@@ -142,7 +142,8 @@ private:
     // The name detail window of a saved name, and of a name of a result list, which is then
     // saved (once) in 起名记录.
     void openSavedNameReport(const std::string& surname, const std::string& given);
-    void openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given);
+    void openGeneratedName(const NameListRow& row, const std::string& surname, const std::string& given,
+                           const QString& source);
 
     NameDatabase& database_;
     LoadStatus loadStatus_;

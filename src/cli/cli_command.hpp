@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/poem_library.hpp"
 #include "store/name_database.hpp"
 
 namespace qinghe::cli {
@@ -60,5 +61,11 @@ int runArticles(CliContext& context, const std::vector<std::string>& args);
 int runReport(CliContext& context, const std::vector<std::string>& args);
 int runPage(CliContext& context, const std::vector<std::string>& args);
 int runSurname(CliContext& context, const std::vector<std::string>& args);
+int runPoets(CliContext& context, const std::vector<std::string>& args);
+int runPoems(CliContext& context, const std::vector<std::string>& args);
+int runPoem(CliContext& context, const std::vector<std::string>& args);
+
+// The poem whose id the argument gives; throws UsageError when there is none.
+Poem poemArgument(CliContext& context, const std::string& idText);
 
 }  // namespace qinghe::cli

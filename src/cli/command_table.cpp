@@ -28,10 +28,12 @@ const std::vector<CliCommand>& cliCommands() {
         {"generate", "MODE [OPTIONS]",
          "Runs a generation mode and prints its names as tab-separated rows\n"
          "(编号 姓名 简体笔划 繁体笔划 五行 五格 三才 评分), best first; classic prints its text.\n"
-         "MODE: high, classic, super, combination, nickname. Options:\n"
+         "MODE: high, classic, super, combination, nickname, poetry. Options:\n"
          "  --surname S (required)   --sex 男|女 (男)   --length 1|2 (2)\n"
          "  --gen-char X --gen-pos 2|3   a fixed generation character at place 2 or 3\n"
-         "  --chars TEXT             the characters to combine (combination)\n"
+         "  --chars TEXT             the characters to combine (combination); the poem's\n"
+         "                           characters to tick (poetry; default: its marked ones)\n"
+         "  --poem ID                the poem whose characters make the names (poetry)\n"
          "  --nickname AA|小A|A儿|阿A  the nickname pattern (AA)\n"
          "  --second E, --third E, --all-required E, --all-forbidden E\n"
          "                           element filters of super (E: some of 金木水火土); a filter\n"
@@ -54,6 +56,16 @@ const std::vector<CliCommand>& cliCommands() {
         {"surname", "SURNAME",
          "Prints the page of the surname (origin, regions, famous bearers) as UTF-8 HTML.",
          runSurname},
+        {"poets", "[TEXT]",
+         "Lists the poets of the poetry mode in the order of its list, one per line;\n"
+         "with TEXT only those whose name holds it.",
+         runPoets},
+        {"poems", "POET",
+         "Lists the poems of a poet: id<TAB>title, one per line.",
+         runPoems},
+        {"poem", "ID",
+         "Prints a poem: its title, its poet, then its text, a line for each sentence.",
+         runPoem},
     };
     return commands;
 }

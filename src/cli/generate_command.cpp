@@ -4,6 +4,7 @@
 #include <set>
 #include <ostream>
 
+#include "analysis/text_helpers.hpp"
 #include "cli/cli_command.hpp"
 #include "generate/generation_job.hpp"
 #include "generate/recorded_window.hpp"
@@ -23,6 +24,7 @@ const ModeName kModes[] = {
     {"super", GenerationMode::SuperAuspicious, ResultList::SuperAuspicious},
     {"combination", GenerationMode::Combination, ResultList::Combination},
     {"nickname", GenerationMode::Nickname, ResultList::Nickname},
+    {"poetry", GenerationMode::Poetry, ResultList::Poetry},
 };
 
 const std::pair<const char*, NicknamePattern> kPatterns[] = {
@@ -50,19 +52,37 @@ std::array<bool, 5> elementBoxes(const std::string& utf8, const std::string& opt
     return boxes;
 }
 
+// The poetry page's grid of the poem given by --poem: ticked as --chars says, or as the poem's
+// marks tick it.
+PoemGrid poemGrid(CliContext& context, std::map<std::string, std::string>& options) {
+    if (!options.count("--poem")) throw UsageError("the poetry mode needs --poem with the id of a poem");
+    const Poem poem = poemArgument(context, options["--poem"]);
+    PoemGrid grid = makePoemGrid(poem.content, poem.marks);
+    if (!options.count("--chars")) return grid;
+    const std::string chars = utf8ToGbk(options["--chars"]);
+    for (const std::string& c : splitCharacters(chars)) {
+        bool inPoem = false;
+        for (const PoemGridBox& box : grid) inPoem = inPoem || box.character == c;
+        if (!inPoem) throw UsageError("--chars: '" + gbkToUtf8(c) + "' is not a character of poem " + options["--poem"]);
+    }
+    for (PoemGridBox& box : grid) box.checked = containsCharacters(chars, box.character);
+    return grid;
+}
+
 }  // namespace
 
 int runGenerate(CliContext& context, const std::vector<std::string>& args) {
-    if (args.empty()) throw UsageError("usage: qinghe-cli generate high|classic|super|combination|nickname [options]");
+    if (args.empty())
+        throw UsageError("usage: qinghe-cli generate high|classic|super|combination|nickname|poetry [options]");
     const ModeName* mode = nullptr;
     for (const ModeName& m : kModes)
         if (args[0] == m.name) mode = &m;
-    if (!mode) throw UsageError("unknown mode '" + args[0] + "' (high, classic, super, combination, nickname)");
+    if (!mode) throw UsageError("unknown mode '" + args[0] + "' (high, classic, super, combination, nickname, poetry)");
 
     std::map<std::string, std::string> options;
     static const std::set<std::string> known = {"--surname", "--sex", "--length", "--gen-char", "--gen-pos",
                                                 "--chars", "--nickname", "--second", "--third",
-                                                "--all-required", "--all-forbidden", "--seed"};
+                                                "--all-required", "--all-forbidden", "--seed", "--poem"};
     for (size_t i = 1; i < args.size(); i += 2) {
         if (!known.count(args[i])) throw UsageError("unknown option '" + args[i] + "'");
         if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
@@ -79,8 +99,10 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     std::string length = options.count("--length") ? options["--length"] : "2";
     if (length != "1" && length != "2") throw UsageError("--length is 1 or 2");
     window.inputs.nameLength = std::stoi(length);
-    window.inputs.combinationText = utf8ToGbk(options["--chars"]);
-    if (mode->mode == GenerationMode::Combination && options["--chars"].empty())
+    // Looked up without adding the key: the poetry mode tells "--chars" left out from given empty.
+    const auto chars = options.find("--chars");
+    window.inputs.combinationText = chars == options.end() ? "" : utf8ToGbk(chars->second);
+    if (mode->mode == GenerationMode::Combination && window.inputs.combinationText.empty())
         throw UsageError("the combination mode needs --chars with the characters to combine");
     if (options.count("--nickname")) {
         bool found = false;
@@ -116,6 +138,8 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
                                               : GenerationCharSetting::Position::Third;
         (position == "2" ? generation.secondCharacter : generation.thirdCharacter) = character;
     }
+
+    if (mode->mode == GenerationMode::Poetry) window.inputs.poemGrid = poemGrid(context, options);
 
     window.onMessage = [&](const std::string& text) { context.err << "提示：" << gbkToUtf8(text) << '\n'; };
     JobControl control;

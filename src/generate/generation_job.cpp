@@ -127,8 +127,13 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             listingPass({ResultList::Nickname, 0, 0, false, JobControlId::HighScorePause});
             break;
         case GenerationMode::Poetry:
+            setUpPoetry();
+            lookupAndPairPass();
+            window_.closeWaiting();
+            listingPass({ResultList::Poetry, 0, 0, false, JobControlId::HighScorePause});
+            break;
         case GenerationMode::English:
-            // These modes prepare their pages in the window; their jobs come with their pages.
+            // The English mode's job comes with its page.
             break;
     }
     endRun();

@@ -60,6 +60,7 @@ private:
     void runClassic();
     void setUpSuperAuspicious();
     void setUpCombination();
+    void setUpPoetry();
     void formNicknames();
 
     void lookUp(size_t position);

@@ -113,6 +113,11 @@ void GenerationJob::setUpCombination() {
     charPool_ = splitCharacters(keepGb2312Hanzi(text));
 }
 
+void GenerationJob::setUpPoetry() {
+    window_.showPage(GenerationPage::Poetry);
+    charPool_ = poetryCharPool(window_.poemGrid(), surname_);
+}
+
 void GenerationJob::formNicknames() {
     std::string characters = highScoreCharacters(false) + highScoreCharacters(true);
     if (!containsCharacters(characters, surname_)) characters += surname_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "generate/name_list_row.hpp"
+#include "generate/poem_grid.hpp"
 
 namespace qinghe {
 
@@ -48,6 +49,7 @@ struct GenerationInputs {
     ElementFilterBoxes filters;
     std::string combinationText;
     NicknamePattern nicknamePattern = NicknamePattern::Double;
+    PoemGrid poemGrid;  // the boxes of the poetry page, as they are ticked
 };
 
 // The pages a job shows, by what they hold; the window knows where they are.
@@ -64,6 +66,7 @@ public:
     virtual ElementFilterBoxes elementFilters() = 0;
     virtual std::string combinationText() = 0;
     virtual NicknamePattern nicknamePattern() = 0;
+    virtual PoemGrid poemGrid() = 0;
 
     // The waiting window QingHeWaiting.
     virtual void showWaiting() = 0;
@@ -96,6 +99,7 @@ public:
     ElementFilterBoxes elementFilters() override { return inputs.filters; }
     std::string combinationText() override { return inputs.combinationText; }
     NicknamePattern nicknamePattern() override { return inputs.nicknamePattern; }
+    PoemGrid poemGrid() override { return inputs.poemGrid; }
 };
 
 }  // namespace qinghe

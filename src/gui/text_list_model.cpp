@@ -48,4 +48,11 @@ void TextListModel::appendRow(std::vector<std::string> row) {
     endInsertRows();
 }
 
+void TextListModel::resetRows(std::vector<std::vector<std::string>> rows) {
+    for (auto& row : rows) row.resize(static_cast<size_t>(headers_.size()));
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
 }  // namespace qinghe

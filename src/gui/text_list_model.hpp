@@ -28,6 +28,9 @@ public:
     void clear();
     // Appends a row; missing columns are empty, extra ones are dropped.
     void appendRow(std::vector<std::string> row);
+    // Replaces every row at once (one reset instead of an insertion per row, for long lists);
+    // the rows are shaped as appendRow shapes them.
+    void resetRows(std::vector<std::vector<std::string>> rows);
 
 private:
     QStringList headers_;

@@ -3,15 +3,19 @@
 // about.png), with the smallest size each page asks for printed on standard output. Once the
 // database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
 // 溪 and the surname page (report.png, character.png, surname.png), the dictionary dialog
-// (dictionary.png) and the article reader on 备孕百科 (articles.png). A tool for looking at the
-// layouts and for the screenshots of the manual; it is not part of the program.
+// (dictionary.png), the article reader on 备孕百科 (articles.png) and the three steps of poetry
+// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png). A tool for looking at the layouts and for
+// the screenshots of the manual; it is not part of the program.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QThread>
@@ -21,6 +25,8 @@
 #include "app/about_us.hpp"
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
+#include "app/mode_selection_page.hpp"
+#include "generate/gui/generation_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "reports/gui/article_window.hpp"
 #include "reports/gui/dictionary_dialog.hpp"
@@ -30,6 +36,41 @@
 #include "app/single_instance_guard.hpp"
 #include "app/skins.hpp"
 #include "store/name_database.hpp"
+
+namespace {
+
+// Handles events until done() holds or ten seconds have passed.
+template <class Done>
+bool waitFor(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
+    if (!waitFor([&] { return window.loadStatus().state() != qinghe::LoadStatus::State::Loading; }) ||
+        window.loadStatus().state() != qinghe::LoadStatus::State::Ready)
+        return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    modes.编辑框_姓氏->setText(QStringLiteral("李"));
+    modes.组合框_名字个数->setCurrentIndex(1);
+    modes.单选框_诗词起名->click();
+    modes.按钮_起名->click();
+    qinghe::PoetryPage& poetry = *window.poetryPage;
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-1.png"));
+    poetry.按钮2->click();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-2.png"));
+    poetry.按钮_诗词起名->click();
+    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+    QThread::msleep(100);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/poetry-3.png"));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -104,6 +145,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
         reader->grab().save(out + QStringLiteral("/articles.png"));
+    grabPoetrySteps(window, out);
     window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;

@@ -93,8 +93,7 @@ int main(int argc, char** argv) {
         std::set<std::string> nameCharacters = readCharacterList(content / "pool" / "boy.txt");
         nameCharacters.merge(readCharacterList(content / "pool" / "girl.txt"));
         namedata::PoemCounts poems =
-            namedata::buildPoemTables(modules / "chinese-poetry" / "dist" / "quantangshi", nameCharacters,
-                                      toSimplified, file);
+            namedata::buildPoemTables(modules / "chinese-poetry" / "dist", nameCharacters, toSimplified, file);
         namedata::buildArticleTables(content, file);
         namedata::buildSurnameTable(content, file);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
+#include "generate/gui/poetry_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "generate/gui/qt_generation_window.hpp"
 #include "generate/gui/result_pages.hpp"
@@ -75,6 +77,7 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     : QObject(parent),
       host_(host),
       pages_(pages),
+      poetry_(new PoetryController(host, *pages.poetry, this)),
       waiting_(new WaitingWindow(host.hostWindow())),
       progressLabel_(new QLabel) {
     progressLabel_->setObjectName("标签_生成进度");
@@ -95,6 +98,11 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     connect(pages_.combination->按钮_组合起名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Combination);
         startJob(GenerationMode::Combination);
+    });
+    connect(pages_.poetry->按钮_诗词起名, &QPushButton::clicked, this, [this] {
+        clearList(ResultList::Poetry);
+        poetry_->generationStarted();
+        startJob(GenerationMode::Poetry);
     });
     connect(pages_.nickname->按钮_起小名, &QPushButton::clicked, this, [this] {
         clearList(ResultList::Nickname);
@@ -134,7 +142,12 @@ void GenerationController::chooseName(ResultList list, const QModelIndex& index)
     // another one by now, or nothing.
     auto surname = listSurnames_.find(list);
     if (name.empty() || surname == listSurnames_.end() || !name.starts_with(surname->second)) return;
-    emit nameChosen(row, surname->second, name.substr(surname->second.size()));
+    const std::string given = name.substr(surname->second.size());
+    QString source;
+    if (list == ResultList::Poetry)
+        if (std::optional<PoemNameSource> poem = poetry_->nameSource(given))
+            source = QString::fromUtf8("出自《") + toQString(poem->title) + QString::fromUtf8("》");
+    emit nameChosen(row, surname->second, given, source);
 }
 
 void GenerationController::startRequested(GenerationMode mode) {
@@ -157,7 +170,8 @@ void GenerationController::startRequested(GenerationMode mode) {
         startJob(GenerationMode::Classic);
         break;
     case GenerationMode::Poetry:
-        fillPoetList();
+        poetry_->loadPoets();
+        pages_.poetry->高级选择夹2->setCurrentIndex(0);  // 选取诗词: the lists were filled anew
         host_.showPage(PagePoetry);
         break;
     case GenerationMode::HighScore:
@@ -217,18 +231,6 @@ bool GenerationController::listMatchesInputs(GenerationMode mode) const {
     return found != lastStart_.end() && found->second == currentKey();
 }
 
-void GenerationController::fillPoetList() {
-    auto* model = qobject_cast<TextListModel*>(pages_.poetry->超级列表框_诗人列表->model());
-    if (!model) return;
-    model->clear();
-    NameDatabase& db = host_.database();
-    NameDatabase::Statement row = db.query("select * from QH_Poet order by OrderId ASC");
-    int number = 1;
-    for (bool more = row.onRow() && !db.columnText(row, 1).empty(); more; more = db.next(row))
-        model->appendRow({std::to_string(number++), db.columnText(row, 1)});
-    if (model->rowCount() > 0) pages_.poetry->超级列表框_诗人列表->selectRow(0);
-}
-
 void GenerationController::setControl(JobControlId control, bool enabled) {
     switch (control) {
         case JobControlId::ModeSelection: host_.setModeSelectionEnabled(enabled, true); break;
@@ -268,6 +270,7 @@ GenerationInputs GenerationController::takeInputs() const {
                              : nickname->单选框_A儿型->isChecked() ? NicknamePattern::ErSuffix
                              : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
                                                                    : NicknamePattern::Double;
+    inputs.poemGrid = pages_.poetry->grid();
     return inputs;
 }
 
@@ -282,7 +285,10 @@ void GenerationController::startJob(GenerationMode mode) {
                      {ResultList::Nickname, nameListModelOf(pages_.nickname->超级列表框_小名列表)}};
     targets.setWaitingVisible = [this](bool visible) { waiting_->setVisible(visible); };
     targets.setControlEnabled = [this](JobControlId control, bool enabled) { setControl(control, enabled); };
-    targets.showPage = [this](GenerationPage page) { host_.showPage(mainPageOf(page)); };
+    targets.showPage = [this](GenerationPage page) {
+        host_.showPage(mainPageOf(page));
+        if (page == GenerationPage::Poetry) pages_.poetry->高级选择夹2->setCurrentIndex(2);  // 生成名字
+    };
     targets.message = [this](const std::string& text, MessageIcon icon) {
         QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, host_.hostWindow());
         box.exec();
@@ -332,6 +338,9 @@ void GenerationController::jobEnded(QtGenerationWindow* window) {
     // A finished job cannot be paused: its pause buttons read 暂停 for the next one.
     pages_.highScore->按钮_高分暂停->setText(kPause);
     pages_.superAuspicious->按钮_超吉暂停->setText(kPause);
+    // The job's last word is that its progress is over; it may not have been shown yet when the
+    // end arrives in the same turn.
+    progressLabel_->hide();
 }
 
 void GenerationController::jobFailed(const QString& what) {

@@ -26,6 +26,7 @@ class EnglishPage;
 class GenerationHost;
 class HighScorePage;
 class NicknamePage;
+class PoetryController;
 class PoetryPage;
 class QtGenerationWindow;
 class SuperAuspiciousPage;
@@ -77,17 +78,21 @@ public:
     // shows the page. False for the other modes and before any start.
     bool listMatchesInputs(GenerationMode mode) const;
 
+    // The poet and poem lists, the preview and the grid of the poetry page.
+    PoetryController& poetry() { return *poetry_; }
+
 signals:
     // A name of a result list was double-clicked: the row, and the surname the list was generated
     // with and the given name after it (GBK). The surname box may hold another surname by now.
-    void nameChosen(const NameListRow& row, const std::string& surname, const std::string& given);
+    // source says where a name of the poetry list comes from (出自《关雎》), else it is empty.
+    void nameChosen(const NameListRow& row, const std::string& surname, const std::string& given,
+                    const QString& source);
 
 private:
     QTableView* listView(ResultList list) const;
     void chooseName(ResultList list, const QModelIndex& index);
     void clearList(ResultList list);
     void exportList(QTableView* list, const char* fileName);
-    void fillPoetList();
     void setControl(JobControlId control, bool enabled);
     void showProgress(size_t done, size_t total);
     GenerationInputs takeInputs() const;
@@ -98,6 +103,7 @@ private:
 
     GenerationHost& host_;
     GenerationPages pages_;
+    PoetryController* poetry_;
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;

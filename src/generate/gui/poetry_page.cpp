@@ -6,16 +6,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/page_widgets.hpp"
+#include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 
 namespace qinghe {
@@ -25,6 +28,12 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
 
     // 选取诗词: poet, poem, preview.
     auto* choose = new QWidget;
+    编辑框_诗人筛选 = named(new QLineEdit(choose), "编辑框_诗人筛选");
+    编辑框_诗人筛选->setPlaceholderText(QStringLiteral("筛选诗人，如：李"));
+    编辑框_诗人筛选->setClearButtonEnabled(true);
+    编辑框_诗词筛选 = named(new QLineEdit(choose), "编辑框_诗词筛选");
+    编辑框_诗词筛选->setPlaceholderText(QStringLiteral("筛选诗题或诗句，如：明月"));
+    编辑框_诗词筛选->setClearButtonEnabled(true);
     auto* poets = new TextListModel({QStringLiteral("编号"), QStringLiteral("诗人")}, {50, 80}, choose);
     超级列表框_诗人列表 = named(new QTableView(choose), "超级列表框_诗人列表");
     超级列表框_诗人列表->setModel(poets);
@@ -41,18 +50,20 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     按钮2 = button(QStringLiteral("使用此诗词"), choose, "按钮2");
     auto* chooseLayout = new QGridLayout(choose);
     chooseLayout->setContentsMargins(6, 6, 6, 6);
-    chooseLayout->addWidget(超级列表框_诗人列表, 0, 0);
-    chooseLayout->addWidget(超级列表框_诗词残, 0, 1);
-    chooseLayout->addWidget(网页浏览框1, 0, 2, 1, 2);
-    chooseLayout->addWidget(透明标签15, 1, 0);
-    chooseLayout->addWidget(透明标签28, 1, 1);
-    chooseLayout->addWidget(透明标签30, 1, 2);
-    chooseLayout->addWidget(按钮2, 1, 3, Qt::AlignRight);
+    chooseLayout->addWidget(编辑框_诗人筛选, 0, 0);
+    chooseLayout->addWidget(编辑框_诗词筛选, 0, 1);
+    chooseLayout->addWidget(超级列表框_诗人列表, 1, 0);
+    chooseLayout->addWidget(超级列表框_诗词残, 1, 1);
+    chooseLayout->addWidget(网页浏览框1, 0, 2, 2, 2);
+    chooseLayout->addWidget(透明标签15, 2, 0);
+    chooseLayout->addWidget(透明标签28, 2, 1);
+    chooseLayout->addWidget(透明标签30, 2, 2);
+    chooseLayout->addWidget(按钮2, 2, 3, Qt::AlignRight);
     chooseLayout->setColumnStretch(0, 168);
     chooseLayout->setColumnStretch(1, 221);
     chooseLayout->setColumnStretch(2, 230);
     chooseLayout->setColumnStretch(3, 72);
-    chooseLayout->setRowStretch(0, 1);
+    chooseLayout->setRowStretch(1, 1);
 
     // 诗词取名: the poem's characters as check boxes.
     auto* pick = new QWidget;
@@ -98,6 +109,42 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(高级选择夹2);
+}
+
+void PoetryPage::setGrid(const PoemGrid& grid) {
+    for (QCheckBox* box : poemCharGrid_) delete box;
+    poemCharGrid_.clear();
+    // The steps of the grid are 40 by 20 pixels, or what a box of the desktop's font needs.
+    const QSize box = 选择框1->sizeHint();
+    const GridSteps steps{std::max(40, box.width() + 4), std::max(20, box.height())};
+    const GridPoint origin{4, 2};
+    诗词字符网格->setUpdatesEnabled(false);
+    poemCharGrid_.reserve(grid.size());
+    for (size_t i = 0; i < grid.size(); ++i) {
+        auto* check = new QCheckBox(toQString(grid[i].character), 诗词字符网格);
+        check->setChecked(grid[i].checked);
+        const GridPoint at = poemGridPoint(i, origin, steps);
+        check->setGeometry(at.left, at.top, steps.across, steps.down);
+        check->show();
+        poemCharGrid_.push_back(check);
+    }
+    const size_t rows = (grid.size() + kPoemGridColumns - 1) / kPoemGridColumns;
+    诗词字符网格->setMinimumSize(origin.left * 2 + static_cast<int>(kPoemGridColumns) * steps.across,
+                                 origin.top * 2 + static_cast<int>(rows) * steps.down);
+    诗词字符网格->setUpdatesEnabled(true);
+}
+
+PoemGrid PoetryPage::grid() const {
+    PoemGrid grid;
+    grid.reserve(poemCharGrid_.size());
+    for (const QCheckBox* box : poemCharGrid_) grid.push_back({toGbk(box->text()), box->isChecked()});
+    return grid;
+}
+
+void PoetryPage::applyToGrid(GridAction action) {
+    PoemGrid boxes = grid();
+    applyGridAction(boxes, action);
+    for (size_t i = 0; i < boxes.size(); ++i) poemCharGrid_[i]->setChecked(boxes[i].checked);
 }
 
 }  // namespace qinghe
