@@ -30,7 +30,7 @@ GridTexts gridTexts(NameDatabase& db, int number) {
     texts.luck = column(Luck);
     texts.summary = column(Explanation1) + "(" + column(Explanation3) + ")";
     // The label 健康 comes before the column 含义 and the label 含义 before the column 健康: the
-    // report has always paired them so.
+    // report has always paired them so, and the data build stores the two texts accordingly.
     texts.explanation = column(Explanation2) + gbk("<BR>基业:") + column(Career) + gbk("<BR>家庭:") +
                         column(Family) + gbk("<BR>健康:") + column(Meaning) + gbk("<BR>含义:") +
                         column(Health);

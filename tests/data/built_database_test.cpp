@@ -121,6 +121,11 @@ TEST_F(BuiltDatabase, NumerologyTablesUseOnlyTheFiveLuckWords) {
                     "where a.Id >= 2 and a.吉凶 = b.吉凶 and a.含义 = b.含义"),
               79);
     EXPECT_EQ(count("select count(*) from QH_八一灵动数 where 解释一 = '' or 含义 = '' or 数理暗示 = ''"), 0);
+    // The report shows the label 健康 before the column 含义 and 含义 before 健康: the health
+    // text is stored under 含义 and the meaning under 健康, so each label reads its own text.
+    EXPECT_EQ(count("select count(*) from QH_八一灵动数 where Id = 1 and 含义 like '先天体质较好%' "
+                    "and 健康 like '一象征太极初开%'"),
+              1);
 }
 
 }  // namespace

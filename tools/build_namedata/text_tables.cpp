@@ -14,6 +14,11 @@ namespace {
 
 const std::vector<std::string> kNumberFields = {"吉凶", "解释一", "解释二", "解释三", "基业",
                                                 "家庭", "健康", "含义", "数理暗示"};
+// The fields in the order of the table's columns. The name report has always shown the label 健康
+// before the column 含义 and the label 含义 before the column 健康, so the two texts are stored the
+// other way round: under 健康 the meaning, under 含义 the health text. Each label then reads its own.
+const std::vector<std::string> kNumberColumns = {"吉凶", "解释一", "解释二", "解释三", "基业",
+                                                 "家庭", "含义", "健康", "数理暗示"};
 const std::vector<std::string> kTalentFields = {
     "吉凶", "解释一", "解释二", "总论", "性格", "意志", "事业", "家庭", "婚姻", "子女",
     "社交", "精神", "财运", "健康", "老运", "对基础运的影响", "对成功运的影响",
@@ -68,7 +73,7 @@ void buildNumberTable(const std::filesystem::path& content, DataFile& file) {
     for (int n = 1; n <= 160; ++n) {
         const Record& r = *byNumber[n > 81 ? n - 80 : n];
         std::vector<Value> row{static_cast<long long>(n)};
-        for (const std::string& f : kNumberFields) row.push_back(r.field(f));
+        for (const std::string& f : kNumberColumns) row.push_back(r.field(f));
         file.insert("QH_八一灵动数", row);
     }
 }
