@@ -15,12 +15,13 @@ CharInfo lookupCharacter(NameDatabase& db, const std::string& ch, CharFields fie
     info.kangxiStrokes = db.columnInt(row, cnword_col::KangxiStrokes);
     info.element = db.columnText(row, cnword_col::Element);
     if (fields == CharFields::StrokesAndElement) return info;
+    info.pinyin = db.columnText(row, cnword_col::Pinyin2);
+    info.basicExplanation = db.columnText(row, cnword_col::BasicExplanation);
+    if (fields == CharFields::ForNames) return info;
     info.traditional = db.columnText(row, cnword_col::Traditional);
     info.pinyin1 = db.columnText(row, cnword_col::Pinyin1);
-    info.pinyin = db.columnText(row, cnword_col::Pinyin2);
     info.initial = db.columnText(row, cnword_col::Initial);
     info.radical = db.columnText(row, cnword_col::Radical);
-    info.basicExplanation = db.columnText(row, cnword_col::BasicExplanation);
     info.detailedExplanation = db.columnText(row, cnword_col::DetailedExplanation);
     return info;
 }

@@ -23,8 +23,9 @@ struct CharInfo {
 };
 
 // Which columns a lookup reads: a reader reads only what it needs (the generators need the
-// strokes and the element, and skip converting the long explanations).
-enum class CharFields { All, StrokesAndElement };
+// strokes, the element, the pinyin for the sound of a name and the basic explanation for how a
+// character serves in names, and skip converting the long detailed explanation).
+enum class CharFields { All, StrokesAndElement, ForNames };
 
 // Reads the row of the character table whose 汉字 equals ch. No row gives empty texts and zero
 // counts (only character is set). The value is bound, so any text may be looked up. An SQL

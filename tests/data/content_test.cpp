@@ -7,6 +7,7 @@
 
 #include "analysis/char_info.hpp"
 #include "analysis/text_helpers.hpp"
+#include "analysis/unfortunate_characters.hpp"
 #include "generate/name_lists.hpp"
 #include "built_database_fixture.hpp"
 
@@ -93,7 +94,8 @@ TEST_F(Content, NameListsHaveTheirSizesNoRepeatsAndUsableCharacters) {
 
 // Every character that a parent meets in the program (the 3,500 first-level characters of the
 // 通用规范汉字表, the characters of the name lists, the nickname affixes and the surnames) has a
-// meaning of ours whose first line is Chinese.
+// meaning of ours whose first line is Chinese; so has every character of our list of unfortunate
+// ones, whose reason must stand beside a meaning that says what the character means.
 TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
     std::set<std::string> characters;  // GBK
     auto addAll = [&](const std::string& text) {
@@ -106,6 +108,7 @@ TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
         addAll(classicNames(girl, 2));
     }
     addAll(gbk("小儿阿"));
+    for (const UnfortunateCharacter& entry : unfortunateCharacters()) characters.insert(entry.character);
     for (const char* sql : {"select 汉字 from QH_规范汉字 where 级别 = 1", "select 姓 from QH_百家姓"}) {
         auto s = db->query(gbk(sql));
         for (bool row = s.onRow() && !db->columnText(s, 0).empty(); row; row = db->next(s))
@@ -124,6 +127,44 @@ TEST_F(Content, CommonAndNameCharactersHaveAChineseMeaning) {
     std::string sample;
     for (size_t i = 0; i < lacking.size() && i < 40; ++i) sample += lacking[i];
     EXPECT_TRUE(lacking.empty()) << lacking.size() << " characters lack a Chinese meaning, among them " << sample;
+}
+
+// The list of unfortunate characters: its shape, the characters the program is known to keep
+// out, and those it must not (寄 is fine in 寄远). Where our meanings say how a character of the
+// list serves in names, they agree with the list.
+TEST_F(Content, UnfortunateCharactersAreListedWithAReasonOurMeaningsAgreeWith) {
+    const std::set<std::string> categories = {"死亡丧葬", "疾病伤残", "灾祸凶险", "缺失贫乏", "丑陋愚笨", "邪恶鬼怪",
+                                              "罪罚刑狱", "卑贱低下", "污秽排泄", "粗俗谐音", "悲苦怨恨"};
+    const auto& entries = unfortunateCharacters();
+    EXPECT_GE(entries.size(), 300u);
+    std::set<std::string> seen;
+    for (const UnfortunateCharacter& e : entries) {
+        const std::string c = gbkToUtf8(e.character);
+        EXPECT_TRUE(seen.insert(e.character).second) << c << " is listed twice";
+        EXPECT_EQ(splitCharacters(e.character).size(), 1u) << c;
+        EXPECT_TRUE(categories.count(gbkToUtf8(e.category))) << c << ": " << gbkToUtf8(e.category);
+        const size_t reasonLength = splitCharacters(e.reason).size();
+        EXPECT_TRUE(reasonLength >= 4 && reasonLength <= 30) << c << ": " << gbkToUtf8(e.reason);
+        // A character kept out of every name has no praise in our meanings' line for names.
+        const std::string meaning = gbkToUtf8(lookupCharacter(*db, e.character).basicExplanation);
+        const size_t line = meaning.find("用于人名：");
+        if (!e.doubledOnly && line != std::string::npos) {
+            const std::string forNames = meaning.substr(line);
+            EXPECT_TRUE(forNames.find("不宜") != std::string::npos || forNames.find("慎") != std::string::npos ||
+                        forNames.find("少用") != std::string::npos || forNames.find("较少") != std::string::npos ||
+                        forNames.find("斟酌") != std::string::npos || forNames.find("不用于") != std::string::npos ||
+                        forNames.find("偶") != std::string::npos)
+                << c << " is kept out of names, but our meaning says " << forNames;
+        }
+    }
+    for (const char* c : {"逝", "陵", "拙", "缺"}) {
+        const UnfortunateCharacter* entry = findUnfortunate(gbk(c));
+        ASSERT_NE(entry, nullptr) << c;
+        EXPECT_FALSE(entry->doubledOnly) << c;
+    }
+    ASSERT_NE(findUnfortunate(gbk("机")), nullptr);
+    EXPECT_TRUE(findUnfortunate(gbk("机"))->doubledOnly);
+    for (const char* c : {"寄", "寒", "霜", "秋", "逸", "远"}) EXPECT_EQ(findUnfortunate(gbk(c)), nullptr) << c;
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 //
 //   embed-lists OUTPUT.cpp NAME=FORM:FILE ...
 //
-// FORM is "chars" (the entries written one after the other) or "names" (the entries each
-// followed by ","). Entries in the files are separated by commas, spaces or line breaks; a line
-// that starts with "#" is a comment. An entry that repeats, or a text that GBK cannot hold,
-// stops the build.
+// FORM is "chars" (the entries written one after the other), "names" (the entries each
+// followed by ",") or "lines" (each line of the file an entry, followed by "\n", its tabs kept).
+// In the first two, entries are separated by commas, spaces or line breaks. A line that starts
+// with "#" is a comment, and blank lines are skipped. An entry that repeats, or a text that GBK
+// cannot hold, stops the build.
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -18,13 +19,18 @@
 
 namespace {
 
-std::vector<std::string> readEntries(const std::string& file) {
+std::vector<std::string> readEntries(const std::string& file, bool wholeLines) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file);
     std::vector<std::string> entries;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '#') continue;
+        if (wholeLines) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find_first_not_of(" \t") != std::string::npos) entries.push_back(line);
+            continue;
+        }
         // Full-width and ASCII commas, blanks and tabs all separate entries.
         std::string spaced;
         for (size_t i = 0; i < line.size(); ++i) {
@@ -72,15 +78,18 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("bad argument " + spec);
             std::string name = spec.substr(0, eq), form = spec.substr(eq + 1, colon - eq - 1);
             std::string file = spec.substr(colon + 1);
+            if (form != "chars" && form != "names" && form != "lines")
+                throw std::runtime_error("unknown form " + form);
             std::set<std::string> seen;
             std::string text;
-            for (const std::string& entry : readEntries(file)) {
+            for (const std::string& entry : readEntries(file, form == "lines")) {
                 if (!seen.insert(entry).second) throw std::runtime_error(file + ": " + entry + " appears twice");
                 std::string gbkEntry = qinghe::utf8ToGbk(entry);
                 if (gbkEntry.empty() || gbkEntry.find('?') != std::string::npos)
                     throw std::runtime_error(file + ": " + entry + " is not GBK text");
                 text += gbkEntry;
                 if (form == "names") text += ",";
+                if (form == "lines") text += "\n";
             }
             source << "// " << seen.size() << " entries of " << file.substr(file.rfind('/') + 1) << "\n"
                    << "extern const std::string " << name << ";\nconst std::string " << name << " =\n    "
