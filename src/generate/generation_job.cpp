@@ -1,5 +1,6 @@
 #include "generate/generation_job.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "analysis/name_score.hpp"
@@ -9,6 +10,10 @@
 
 namespace qinghe {
 namespace {
+
+size_t codeOf(std::string_view ch) {
+    return static_cast<size_t>(static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]));
+}
 
 // How often the job reports its progress: often enough to look alive, rarely enough to cost
 // nothing.
@@ -80,21 +85,34 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
     allPlace_.clear();
     poolTable_.clear();
 
+    filter_.reset();
+    likeness_.reset();
+    levels_.reset();
+    records_.clear();
+    syllables_.clear();
+    syllableByCode_.assign(0x10000, nullptr);
+    listed_.clear();
+
     surname_ = window_.surname();
     if (surname_.empty()) window_.message(gbk("请输入姓氏"), MessageIcon::None);
     nameLength_ = window_.nameLength() == 2 ? 2 : 1;
     girl_ = window_.sex() == gbk("女");
+    settings_ = window_.characterSettings();
     // Inputs that cannot be a name end the job at once: their size would be unbounded work.
     if (const std::string problem = inputProblem(mode); !problem.empty()) {
         window_.message(problem, MessageIcon::None);
         endRun();
         return;
     }
+    if (settings_.orderByLikeness || settings_.commonOnly) levels_ = CharacterLevels::read(db_);
+    filter_.emplace(settings_, surname_, levels_ ? &*levels_ : nullptr,
+                    [this](const std::string& c) { return lookUpForNames(c).pinyin; });
+    if (settings_.orderByLikeness) likeness_.emplace(girl_);
 
     switch (mode) {
         case GenerationMode::HighScore:
             setUpHighScore();
-            lookupAndPairPass();
+            lookupAndPairPass(false);
             if (nameLength_ == 2 && !generationChar_.character().empty())
                 window_.message(gbk("设定辈份后,产生的名字较少,所以系统将显示全部名字"), MessageIcon::Warning);
             listingPass({ResultList::HighScore, 10001,
@@ -117,7 +135,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
         }
         case GenerationMode::Combination:
             setUpCombination();
-            lookupAndPairPass();
+            lookupAndPairPass(true);
             window_.closeWaiting();
             listingPass({ResultList::Combination, 0, 0, false, JobControlId::HighScorePause});
             break;
@@ -128,7 +146,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             break;
         case GenerationMode::Poetry:
             setUpPoetry();
-            lookupAndPairPass();
+            lookupAndPairPass(true);
             window_.closeWaiting();
             listingPass({ResultList::Poetry, 0, 0, false, JobControlId::HighScorePause});
             break;
@@ -147,6 +165,7 @@ std::string GenerationJob::inputProblem(GenerationMode mode) const {
 }
 
 void GenerationJob::endRun() {
+    if (filter_ && filter_->refusedCount() > 0) window_.charactersKeptOut(filter_->refusedCount());
     window_.setControlEnabled(JobControlId::ModeSelection, true);
     window_.setControlEnabled(JobControlId::NicknameGenerate, true);
     window_.setControlEnabled(JobControlId::HighScoreExport, true);
@@ -154,8 +173,38 @@ void GenerationJob::endRun() {
     window_.progress(0, 0);
 }
 
-void GenerationJob::lookUp(size_t position) {
-    poolTable_.set(position, lookupCharacter(db_, charPool_[position], CharFields::StrokesAndElement));
+const CharInfo& GenerationJob::lookUpForNames(const std::string& character) {
+    if (auto found = records_.find(character); found != records_.end()) return found->second;
+    CharInfo info = lookupCharacter(db_, character, CharFields::ForNames);
+    if (likeness_) likeness_->learn(character, info.basicExplanation, levels_ ? levels_->of(character) : 0);
+    if (settings_.dropPoorSound) {
+        const Syllable* syllable = &(syllables_[character] = usualReading(info.pinyin));
+        if (character.size() == 2) syllableByCode_[codeOf(character)] = syllable;
+    }
+    return records_.emplace(character, std::move(info)).first->second;
+}
+
+void GenerationJob::lookUp(size_t position) { poolTable_.set(position, lookUpForNames(charPool_[position])); }
+
+bool GenerationJob::isSurnameCharacter(const std::string& c) const {
+    for (const std::string& s : splitCharacters(surname_))
+        if (s == c) return true;
+    return false;
+}
+
+std::vector<std::string> GenerationJob::listedCharacters(std::vector<std::string> characters, size_t wanted) {
+    std::vector<std::string> kept;
+    const std::string& must = filter_->mustContain();
+    for (const std::string& c : characters) {
+        if (wanted && kept.size() == wanted) break;
+        if (filter_->allowsListed(c)) kept.push_back(c);
+    }
+    if (!must.empty() && std::find(kept.begin(), kept.end(), must) == kept.end()) kept.push_back(must);
+    return kept;
+}
+
+void GenerationJob::filterChosenPool() {
+    std::erase_if(charPool_, [this](const std::string& c) { return !isSurnameCharacter(c) && !filter_->allowsChosen(c); });
 }
 
 void GenerationJob::lookUpExtraCharacters() {
@@ -167,11 +216,11 @@ void GenerationJob::lookUpExtraCharacters() {
         bool isEntry = false;
         for (const std::string& entry : charPool_) isEntry = isEntry || entry == c;
         if (isEntry || poolTable_.contains(c)) continue;
-        poolTable_.append(lookupCharacter(db_, c, CharFields::StrokesAndElement));
+        poolTable_.append(lookUpForNames(c));
     }
 }
 
-void GenerationJob::lookupAndPairPass() {
+void GenerationJob::lookupAndPairPass(bool chosenPool) {
     poolTable_.resize(charPool_.size());
     const std::vector<std::string> entries = charPool_;
     const std::string& fixed = generationChar_.character();
@@ -179,25 +228,34 @@ void GenerationJob::lookupAndPairPass() {
     if (!two)
         window_.message(gbk("一字名数理得分较低,所以软件自动降低评分标准!"), MessageIcon::Information);
     if (two && fixed.empty()) candidates_.reserve(entries.size() * entries.size());
+    // A name of our characters twice may read vulgarly (机机; the user's own characters are the
+    // user's choice), and with 名字必须包含 every name holds that character.
+    const std::string& must = filter_->mustContain();
+    auto add = [&](const std::string& first, const std::string& second) {
+        if (!must.empty() && first != must && second != must) return;
+        if (!chosenPool && first == second && !filter_->allowsDoubled(first)) return;
+        candidates_.push_back(first + second);
+    };
     for (size_t i = 0; i < charPool_.size(); ++i) {
         control_.checkpoint();
         lookUp(i);
         if (!isUsable(poolTable_.at(i))) continue;
         const std::string& c = charPool_[i];
         if (!two) {
-            candidates_.push_back(c);
+            if (must.empty() || c == must) candidates_.push_back(c);
         } else if (fixed.empty()) {
-            for (const std::string& d : entries) candidates_.push_back(c + d);
+            for (const std::string& d : entries) add(c, d);
         } else if (generationChar_.position == GenerationCharSetting::Position::Second) {
-            candidates_.push_back(fixed + c);
+            add(fixed, c);
         } else {
-            candidates_.push_back(c + fixed);
+            add(c, fixed);
         }
     }
     lookUpExtraCharacters();
 }
 
 void GenerationJob::listingPass(const Listing& listing) {
+    if (settings_.dropPoorSound) prepareSurnameSounds();
     const size_t prepared = listing.preparedRows ? listing.preparedRows : candidates_.size();
     window_.prepareRows(listing.list, prepared);
     size_t r = 1;
@@ -207,9 +265,13 @@ void GenerationJob::listingPass(const Listing& listing) {
         if (k % kProgressEvery == 0) window_.progress(k, total);
         const std::string& given = candidates_[k];
         if (containsCharacters(given, surname_)) continue;
+        // The sound is cheaper to read than the score: a name that would be dropped for it is
+        // not scored at all.
+        if (settings_.dropPoorSound && soundsPoor(given)) continue;
         NameScore score = scoreName(surname_, given, poolTable_, luck_);
         if (score.score < listing.threshold) continue;
         window_.fillRow(listing.list, r - 1, makeNameListRow(static_cast<int>(r), surname_ + given, score));
+        listed_.push_back({given, score.score, likeness_ ? likeness_->of(given) : 0.0});
         ++r;
         if (listing.stopsWhenFull) {
             if (r == 2) {
@@ -221,7 +283,30 @@ void GenerationJob::listingPass(const Listing& listing) {
     }
     window_.progress(total, total);
     window_.keepRows(listing.list, r - 1);
-    window_.sortByScoreAndRenumber(listing.list);
+    window_.arrangeRows(listing.list, nameOrder(listed_, likeness_.has_value()));
+}
+
+bool GenerationJob::soundsPoor(const std::string& given) const {
+    NameSounds name = surnameSounds_;
+    forEachCharacter(given, [&](std::string_view c) {
+        if (name.length == name.characters.size()) return;
+        name.characters[name.length] = c;
+        name.syllables[name.length] = c.size() == 2 ? syllableByCode_[codeOf(c)] : nullptr;
+        ++name.length;
+    }, CharRule::ByteAbove122);
+    return hasSoundWarning(name);
+}
+
+void GenerationJob::prepareSurnameSounds() {
+    surnameSounds_ = {};
+    forEachCharacter(surname_, [&](std::string_view c) {
+        if (surnameSounds_.length == 2) return;
+        const CharInfo& record = lookUpForNames(std::string(c));
+        surnameSounds_.characters[surnameSounds_.length] = record.character;
+        surnameSounds_.syllables[surnameSounds_.length] = c.size() == 2 ? syllableByCode_[codeOf(c)] : nullptr;
+        ++surnameSounds_.length;
+    }, CharRule::ByteAbove122);
+    surnameSounds_.surnameLength = surnameSounds_.length;
 }
 
 }  // namespace qinghe

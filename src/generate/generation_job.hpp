@@ -5,13 +5,20 @@
 // that runs; a new run empties them first and leaves them as they are when it ends.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "analysis/character_levels.hpp"
 #include "analysis/luck_source.hpp"
+#include "analysis/name_sound.hpp"
 #include "analysis/pool_char_table.hpp"
+#include "generate/character_filter.hpp"
 #include "generate/generation_char_setting.hpp"
+#include "generate/name_likeness.hpp"
+#include "generate/name_order.hpp"
 #include "generate/generation_window.hpp"
 #include "generate/job_control.hpp"
 #include "store/name_database.hpp"
@@ -26,7 +33,8 @@ public:
     GenerationJob(NameDatabase& db, GenerationWindow& window, JobControl& control);
 
     // Runs the whole job for a mode. The generation character is the one in force when the job
-    // starts. Throws JobStopped when a stop is requested meanwhile.
+    // starts; the character settings (用字设置) are read from the window with the other inputs.
+    // Throws JobStopped when a stop is requested meanwhile.
     void run(GenerationMode mode, const GenerationCharSetting& generationChar);
 
     // A fixed seed makes the shuffles repeatable (the command-line tool's --seed); without it
@@ -63,10 +71,26 @@ private:
     void setUpPoetry();
     void formNicknames();
 
+    // The characters of one of our lists that the character settings let in, in their order;
+    // at most wanted of them (0: all). The character every name must contain is added when it
+    // is not among them.
+    std::vector<std::string> listedCharacters(std::vector<std::string> characters, size_t wanted);
+    // Drops the pool entries that the settings refuse to the characters the user chose; the
+    // surname's characters stay.
+    void filterChosenPool();
+    bool isSurnameCharacter(const std::string& c) const;
+
     void lookUp(size_t position);
+    // The row of a character with what names need of it, read once per job.
+    const CharInfo& lookUpForNames(const std::string& character);
     void lookUpExtraCharacters();
-    void lookupAndPairPass();
+    // chosenPool: the pool holds the characters the user typed or ticked.
+    void lookupAndPairPass(bool chosenPool);
     void listingPass(const Listing& listing);
+    // True when the full name of this given name has a warning of its sound.
+    bool soundsPoor(const std::string& given) const;
+    // The surname's part of every name's sound, read once per listing.
+    void prepareSurnameSounds();
 
     void shuffle(std::vector<std::string>& list);
 
@@ -81,6 +105,18 @@ private:
     int nameLength_ = 1;
     bool girl_ = false;
     GenerationCharSetting generationChar_;
+    CharacterSettings settings_;
+    std::optional<CharacterLevels> levels_;
+    std::optional<CharacterFilter> filter_;
+    std::optional<NameLikeness> likeness_;
+    // Every character looked up in this job, each read once; and the usual reading of each
+    // (for 音律不佳的不列出).
+    std::unordered_map<std::string, CharInfo> records_;
+    std::unordered_map<std::string, Syllable> syllables_;
+    std::vector<const Syllable*> syllableByCode_;  // the same, found by a character's code
+    NameSounds surnameSounds_;
+    // The names of the list being filled, as filled, for their final order.
+    std::vector<ListedName> listed_;
 
     std::vector<std::string> charPool_;
     PoolCharTable poolTable_;

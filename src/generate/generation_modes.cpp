@@ -39,9 +39,11 @@ void GenerationJob::setUpHighScore() {
     window_.showPage(GenerationPage::HighScore);
     std::vector<std::string> characters = splitCharacters(highScoreCharacters(girl_));
     shuffle(characters);
-    size_t wanted = nameLength_ == 2 ? 400 : 1000;
-    if (characters.size() > wanted) characters.resize(wanted);
-    charPool_ = std::move(characters);
+    // The pool is drawn from the characters the settings let in, so it is as large as ever. With
+    // 名字必须包含 each name holds that one character and a partner, so the whole list serves as
+    // partners: the names grow with the list, not with its square.
+    const size_t wanted = !filter_->mustContain().empty() ? 0 : nameLength_ == 2 ? 400 : 1000;
+    charPool_ = listedCharacters(std::move(characters), wanted);
     charPool_.push_back(surname_);
 }
 
@@ -51,6 +53,7 @@ void GenerationJob::runClassic() {
     const bool two = nameLength_ == 2;
     const std::string& source = classicNames(girl_, nameLength_);
     std::vector<std::string> names = two ? splitNames(source) : splitCharacters(source);
+    std::erase_if(names, [this](const std::string& name) { return !filter_->allowsListedName(name); });
     shuffle(names);
     const std::string separator = two ? "  " : "   ";
     const size_t perRow = two ? 14 : 16;
@@ -68,8 +71,9 @@ void GenerationJob::setUpSuperAuspicious() {
     window_.setControlEnabled(JobControlId::SuperGenerate, false);
     window_.setControlEnabled(JobControlId::SuperPause, false);
     window_.setControlEnabled(JobControlId::SuperExport, false);
-    charPool_ = splitCharacters(highScoreCharacters(girl_));
-    shuffle(charPool_);
+    std::vector<std::string> characters = splitCharacters(highScoreCharacters(girl_));
+    shuffle(characters);
+    charPool_ = listedCharacters(std::move(characters), 0);
     charPool_.push_back(surname_);
 
     const ElementFilterBoxes boxes = window_.elementFilters();
@@ -95,15 +99,21 @@ void GenerationJob::setUpSuperAuspicious() {
     }
     lookUpExtraCharacters();
 
+    const std::string& must = filter_->mustContain();
+    auto add = [&](const std::string& x, const std::string& y) {
+        if (!must.empty() && x != must && y != must) return;
+        if (x == y && !filter_->allowsDoubled(x)) return;
+        candidates_.push_back(x + y);
+    };
     if (byPosition) {
         candidates_.reserve(secondPlace_.size() * thirdPlace_.size());
         for (const std::string& x : secondPlace_)
-            for (const std::string& y : thirdPlace_) candidates_.push_back(x + y);
+            for (const std::string& y : thirdPlace_) add(x, y);
     }
     if (forAll) {
         candidates_.reserve(candidates_.size() + allPlace_.size() * allPlace_.size());
         for (const std::string& x : allPlace_)
-            for (const std::string& y : allPlace_) candidates_.push_back(x + y);
+            for (const std::string& y : allPlace_) add(x, y);
     }
 }
 
@@ -111,17 +121,23 @@ void GenerationJob::setUpCombination() {
     std::string text = window_.combinationText();
     if (!containsCharacters(text, surname_)) text += surname_;
     charPool_ = splitCharacters(keepGb2312Hanzi(text));
+    filterChosenPool();
 }
 
 void GenerationJob::setUpPoetry() {
     window_.showPage(GenerationPage::Poetry);
     charPool_ = poetryCharPool(window_.poemGrid(), surname_);
+    filterChosenPool();
 }
 
 void GenerationJob::formNicknames() {
     std::string characters = highScoreCharacters(false) + highScoreCharacters(true);
-    if (!containsCharacters(characters, surname_)) characters += surname_;
+    const bool surnameListed = containsCharacters(characters, surname_);
+    // The characters the settings refuse form no nickname (the surname, when listed, forms only
+    // names the listing skips).
     charPool_ = splitCharacters(characters);
+    std::erase_if(charPool_, [this](const std::string& c) { return !isSurnameCharacter(c) && !filter_->allowsListed(c); });
+    if (!surnameListed) charPool_.push_back(surname_);
     const NicknamePattern pattern = window_.nicknamePattern();
     poolTable_.resize(charPool_.size());
     bool buttonDisabled = false;
@@ -129,6 +145,7 @@ void GenerationJob::formNicknames() {
         control_.checkpoint();
         lookUp(i);
         if (!isUsable(poolTable_.at(i))) continue;
+        if (pattern == NicknamePattern::Double && !filter_->allowsDoubled(charPool_[i])) continue;
         candidates_.push_back(nicknameOf(pattern, charPool_[i]));
         if (!buttonDisabled) {
             window_.setControlEnabled(JobControlId::NicknameGenerate, false);
@@ -139,7 +156,7 @@ void GenerationJob::formNicknames() {
     for (const char* affix : {"小", "儿", "阿"}) {
         std::string c = gbk(affix);
         if (poolTable_.contains(c)) continue;
-        poolTable_.append(lookupCharacter(db_, c, CharFields::StrokesAndElement));
+        poolTable_.append(lookUpForNames(c));
     }
     lookUpExtraCharacters();
 }

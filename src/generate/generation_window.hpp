@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <string>
 
+#include <vector>
+
+#include "generate/character_settings.hpp"
 #include "generate/name_list_row.hpp"
 #include "generate/poem_grid.hpp"
 
@@ -50,6 +53,7 @@ struct GenerationInputs {
     std::string combinationText;
     NicknamePattern nicknamePattern = NicknamePattern::Double;
     PoemGrid poemGrid;  // the boxes of the poetry page, as they are ticked
+    CharacterSettings characterSettings;  // 用字设置
 };
 
 // The pages a job shows, by what they hold; the window knows where they are.
@@ -67,6 +71,7 @@ public:
     virtual std::string combinationText() = 0;
     virtual NicknamePattern nicknamePattern() = 0;
     virtual PoemGrid poemGrid() = 0;
+    virtual CharacterSettings characterSettings() = 0;
 
     // The waiting window QingHeWaiting.
     virtual void showWaiting() = 0;
@@ -77,15 +82,18 @@ public:
     virtual void message(const std::string& text, MessageIcon icon) = 0;
 
     // Result lists: rows are prepared empty, filled in order, the unfilled ones removed from
-    // the end, then the list is sorted by score (stable, best first) and renumbered.
+    // the end, then the rows are put in the job's order (order[i] is the position, as filled, of
+    // the row that goes to place i: best score first) and numbered from 1.
     virtual void prepareRows(ResultList list, size_t count) = 0;
     virtual void fillRow(ResultList list, size_t row, const NameListRow& content) = 0;
     virtual void keepRows(ResultList list, size_t count) = 0;
-    virtual void sortByScoreAndRenumber(ResultList list) = 0;
+    virtual void arrangeRows(ResultList list, const std::vector<size_t>& order) = 0;
     virtual void setClassicText(const std::string& text) = 0;
 
     // Candidates scored so far out of all candidates; (0, 0) when the job is over.
     virtual void progress(size_t done, size_t total) = 0;
+    // At the end of a job whose character settings kept characters out: how many.
+    virtual void charactersKeptOut(size_t count) = 0;
 };
 
 // A window that answers the job's questions from inputs taken when the job started.
@@ -100,6 +108,7 @@ public:
     std::string combinationText() override { return inputs.combinationText; }
     NicknamePattern nicknamePattern() override { return inputs.nicknamePattern; }
     PoemGrid poemGrid() override { return inputs.poemGrid; }
+    CharacterSettings characterSettings() override { return inputs.characterSettings; }
 };
 
 }  // namespace qinghe

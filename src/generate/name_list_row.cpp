@@ -38,11 +38,18 @@ void sortRowsByScore(std::vector<NameListRow>& rows) {
     keys.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) keys.emplace_back(std::atoi(rows[i].columns[ColScore].c_str()), i);
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<NameListRow> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
-    for (size_t i = 0; i < sorted.size(); ++i) sorted[i].columns[ColNumber] = std::to_string(i + 1);
-    rows = std::move(sorted);
+    std::vector<size_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys) order.push_back(key.second);
+    arrangeRows(rows, order);
+}
+
+void arrangeRows(std::vector<NameListRow>& rows, const std::vector<size_t>& order) {
+    std::vector<NameListRow> arranged;
+    arranged.reserve(order.size());
+    for (size_t position : order) arranged.push_back(std::move(rows[position]));
+    for (size_t i = 0; i < arranged.size(); ++i) arranged[i].columns[ColNumber] = std::to_string(i + 1);
+    rows = std::move(arranged);
 }
 
 }  // namespace qinghe

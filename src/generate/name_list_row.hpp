@@ -34,4 +34,8 @@ NameListRow makeNameListRow(int number, const std::string& name, const NameScore
 // numbers them from 1.
 void sortRowsByScore(std::vector<NameListRow>& rows);
 
+// Puts rows in the given order (order[i] is the position of the row that goes to place i; order
+// holds every position once) and numbers them from 1.
+void arrangeRows(std::vector<NameListRow>& rows, const std::vector<size_t>& order);
+
 }  // namespace qinghe

@@ -57,9 +57,9 @@ void RecordedWindow::keepRows(ResultList list, size_t count) {
     rows_[list].resize(std::min(count, rows_[list].size()));
 }
 
-void RecordedWindow::sortByScoreAndRenumber(ResultList list) {
+void RecordedWindow::arrangeRows(ResultList list, const std::vector<size_t>& order) {
     std::lock_guard guard(mutex_);
-    sortRowsByScore(rows_[list]);
+    qinghe::arrangeRows(rows_[list], order);
 }
 
 void RecordedWindow::setClassicText(const std::string& text) {
@@ -70,6 +70,11 @@ void RecordedWindow::setClassicText(const std::string& text) {
 void RecordedWindow::progress(size_t, size_t) {
     std::lock_guard guard(mutex_);
     ++progressCalls;
+}
+
+void RecordedWindow::charactersKeptOut(size_t count) {
+    std::lock_guard guard(mutex_);
+    keptOut = count;
 }
 
 }  // namespace qinghe

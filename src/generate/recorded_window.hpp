@@ -26,9 +26,10 @@ public:
     void prepareRows(ResultList list, size_t count) override;
     void fillRow(ResultList list, size_t row, const NameListRow& content) override;
     void keepRows(ResultList list, size_t count) override;
-    void sortByScoreAndRenumber(ResultList list) override;
+    void arrangeRows(ResultList list, const std::vector<size_t>& order) override;
     void setClassicText(const std::string& text) override;
     void progress(size_t done, size_t total) override;
+    void charactersKeptOut(size_t count) override;
 
     // What the job did; read these after the job (or under lock() while it runs).
     std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
@@ -40,6 +41,7 @@ public:
     bool waitingShown = false;
     int waitingOpenings = 0;
     size_t progressCalls = 0;
+    size_t keptOut = 0;  // the count of the last charactersKeptOut
     // The order of events, e.g. "waiting:closed" before "enabled:HighScorePause".
     std::vector<std::string> events;
 

@@ -30,6 +30,9 @@ protected:
         window.inputs.surname = gbk("李");
         window.inputs.sex = gbk("男");
         window.inputs.nameLength = 2;
+        // The modes as they are without 用字设置: their lists whole, equal scores in the order
+        // of forming (character_settings_test.cpp covers the settings).
+        window.inputs.characterSettings = CharacterSettings::none();
     }
     GenerationJob& run(GenerationMode mode, const GenerationCharSetting& setting = {}) {
         job = std::make_unique<GenerationJob>(*db, window, control);

@@ -135,9 +135,15 @@ void QtGenerationWindow::keepRows(ResultList list, size_t count) {
     post([this, list, count] { targets_.lists.at(list)->keepRows(count); }, false);
 }
 
-void QtGenerationWindow::sortByScoreAndRenumber(ResultList list) {
-    sortRowsByScore(mirror_[list]);
+void QtGenerationWindow::arrangeRows(ResultList list, const std::vector<size_t>& order) {
+    qinghe::arrangeRows(mirror_[list], order);
     handOver(list, true);
+}
+
+void QtGenerationWindow::charactersKeptOut(size_t count) {
+    post([this, count] {
+        if (targets_.charactersKeptOut) targets_.charactersKeptOut(count);
+    }, false);
 }
 
 void QtGenerationWindow::setClassicText(const std::string& text) {

@@ -31,6 +31,7 @@ struct GenerationTargets {
     std::function<void(const std::string& text, MessageIcon icon)> message;  // modal
     std::function<void(const std::string& text)> setClassicText;
     std::function<void(size_t done, size_t total)> progress;
+    std::function<void(size_t count)> charactersKeptOut;
 };
 
 class QtGenerationWindow : public QObject, public FixedInputsWindow {
@@ -49,9 +50,10 @@ public:
     void prepareRows(ResultList list, size_t count) override;
     void fillRow(ResultList list, size_t row, const NameListRow& content) override;
     void keepRows(ResultList list, size_t count) override;
-    void sortByScoreAndRenumber(ResultList list) override;
+    void arrangeRows(ResultList list, const std::vector<size_t>& order) override;
     void setClassicText(const std::string& text) override;
     void progress(size_t done, size_t total) override;
+    void charactersKeptOut(size_t count) override;
 
     // Worker thread, as the job's last call: once everything before it is applied, the UI thread
     // runs the ended handler (which releases this object).
