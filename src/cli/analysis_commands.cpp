@@ -3,6 +3,7 @@
 
 #include "analysis/char_info.hpp"
 #include "analysis/name_score.hpp"
+#include "analysis/name_sound.hpp"
 #include "cli/cli_command.hpp"
 #include "generate/name_list_row.hpp"
 #include "store/gbk_text.hpp"
@@ -20,7 +21,8 @@ int runScore(CliContext& context, const std::vector<std::string>& args) {
     requireArguments(args, 2, "qinghe-cli score SURNAME GIVEN");
     std::string surname = gbkArgument(args[0], "the surname");
     std::string given = gbkArgument(args[1], "the given name");
-    NameScore result = analyseName(context.database(), surname, given);
+    const NameCharacters characters = nameCharacters(context.database(), surname, given);
+    NameScore result = analyseName(context.database(), characters);
     NameListRow row = makeNameListRow(1, surname + given, result);
 
     std::ostream& out = context.out;
@@ -42,6 +44,23 @@ int runScore(CliContext& context, const std::vector<std::string>& args) {
     out << "建议\t";
     writeUtf8(out, result.advice);
     out << '\n';
+
+    // The sound of the name: its pinyin with tones, 平仄, and each warning on a line of its own.
+    const SoundReading sound = readSound(characters.surname, characters.given);
+    std::vector<std::string> texts;
+    for (const auto* part : {&characters.surname, &characters.given})
+        for (const CharInfo& c : *part) texts.push_back(c.character);
+    out << "拼音\t";
+    writeUtf8(out, sound.pinyin());
+    out << "\n平仄\t";
+    writeUtf8(out, sound.tonePattern());
+    out << '\n';
+    if (sound.warnings.empty()) out << "音律\t无不妥\n";
+    for (const SoundWarning& w : sound.warnings) {
+        out << "音律\t";
+        writeUtf8(out, describeWarning(w, texts, sound.syllables));
+        out << '\n';
+    }
     return 0;
 }
 

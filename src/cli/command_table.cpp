@@ -7,7 +7,8 @@ const std::vector<CliCommand>& cliCommands() {
         {"score", "SURNAME GIVEN",
          "Scores a full name by the five grids: prints a header line and the name's row\n"
          "(姓名 简体笔划 繁体笔划 五行 五格 三才 评分, tab-separated), then the six luck\n"
-         "words (天格 人格 地格 总格 外格 三才) and the advice, one per line.",
+         "words (天格 人格 地格 总格 外格 三才) and the advice, one per line; then its\n"
+         "sound: 拼音 (with tones), 平仄, and 音律: each warning on a line (无不妥 for none).",
          runScore},
         {"char", "X",
          "Prints every attribute of the character X from the character table, one\n"
@@ -38,7 +39,16 @@ const std::vector<CliCommand>& cliCommands() {
          "  --second E, --third E, --all-required E, --all-forbidden E\n"
          "                           element filters of super (E: some of 金木水火土); a filter\n"
          "                           given means its box is checked; default: all required\n"
-         "  --seed N                 repeatable shuffles",
+         "  --seed N                 repeatable shuffles\n"
+         "用字设置 (characters the user typed or ticked only meet --exclude and --avoid):\n"
+         "  --exclude TEXT           characters no name may hold\n"
+         "  --avoid NAMES            the elders' names: their characters are avoided;\n"
+         "  --avoid-sound            with it, every character read like one of them too\n"
+         "  --must X                 a character every given name holds (not nicknames)\n"
+         "  --common-only            levels 1 and 2 of the 通用规范汉字表 only\n"
+         "  --keep-unfortunate       let in the characters of our unfortunate list\n"
+         "  --sound-ok               leave out names with a warning of their sound\n"
+         "Names of equal score come most name-like first, first characters varied.",
          runGenerate},
         {"articles", "[CATEGORY [N] | --search WORDS]",
          "The article library: without arguments the 45 categories with their number of\n"

@@ -69,6 +69,27 @@ PoemGrid poemGrid(CliContext& context, std::map<std::string, std::string>& optio
     return grid;
 }
 
+// 用字设置 from the options; without any, the program's defaults (unfortunate characters kept
+// out, names of equal score in the order of their likeness).
+CharacterSettings characterSettings(std::map<std::string, std::string>& options, const std::set<std::string>& flags) {
+    CharacterSettings settings;
+    if (options.count("--exclude")) settings.excluded = gbkArgument(options["--exclude"], "--exclude");
+    if (options.count("--avoid")) settings.elderNames = gbkArgument(options["--avoid"], "--avoid");
+    if (flags.count("--avoid-sound") && !options.count("--avoid"))
+        throw UsageError("--avoid-sound goes with --avoid NAMES");
+    settings.avoidElderSound = flags.count("--avoid-sound") > 0;
+    if (options.count("--must")) {
+        settings.mustContain = gbkArgument(options["--must"], "--must");
+        const std::vector<std::string> characters = splitCharacters(settings.mustContain);
+        if (characters.size() != 1 || !isChineseCharacter(characters[0]))
+            throw UsageError("--must takes one Chinese character");
+    }
+    settings.commonOnly = flags.count("--common-only") > 0;
+    settings.avoidUnfortunate = flags.count("--keep-unfortunate") == 0;
+    settings.dropPoorSound = flags.count("--sound-ok") > 0;
+    return settings;
+}
+
 }  // namespace
 
 int runGenerate(CliContext& context, const std::vector<std::string>& args) {
@@ -80,14 +101,23 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     if (!mode) throw UsageError("unknown mode '" + args[0] + "' (high, classic, super, combination, nickname, poetry)");
 
     std::map<std::string, std::string> options;
+    std::set<std::string> flags;
     static const std::set<std::string> known = {"--surname", "--sex", "--length", "--gen-char", "--gen-pos",
                                                 "--chars", "--nickname", "--second", "--third",
-                                                "--all-required", "--all-forbidden", "--seed", "--poem"};
-    for (size_t i = 1; i < args.size(); i += 2) {
+                                                "--all-required", "--all-forbidden", "--seed", "--poem",
+                                                "--exclude", "--avoid", "--must"};
+    static const std::set<std::string> knownFlags = {"--avoid-sound", "--common-only", "--keep-unfortunate",
+                                                     "--sound-ok"};
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (knownFlags.count(args[i])) {
+            flags.insert(args[i]);
+            continue;
+        }
         if (!known.count(args[i])) throw UsageError("unknown option '" + args[i] + "'");
         if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
         if (!isValidUtf8(args[i + 1])) throw UsageError(args[i] + " is not valid UTF-8 text");
         options[args[i]] = args[i + 1];
+        ++i;
     }
 
     RecordedWindow window;
@@ -140,6 +170,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     }
 
     if (mode->mode == GenerationMode::Poetry) window.inputs.poemGrid = poemGrid(context, options);
+    window.inputs.characterSettings = characterSettings(options, flags);
 
     window.onMessage = [&](const std::string& text) { context.err << "提示：" << gbkToUtf8(text) << '\n'; };
     JobControl control;
@@ -152,6 +183,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
         }
     }
     job.run(mode->mode, generation);
+    if (window.keptOut > 0) context.err << "提示：已按用字设置排除 " << window.keptOut << " 个字\n";
 
     if (mode->mode == GenerationMode::Classic) {
         std::string text = gbkToUtf8(window.classicText);
