@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "reports/name_sound_section.hpp"
 #include "reports/page_templates.hpp"
 #include "reports/page_text.hpp"
 #include "store/gbk_text.hpp"
@@ -135,6 +136,7 @@ NameReport buildNameReport(NameDatabase& db, const std::string& surname, const s
     report.page = fillPlaceholders(pageTemplate, reportPlaceholders(characters, report.score, grids, talent));
     // The template ends with the score. Sections that follow it are appended here, in their
     // order, before the page is closed.
+    report.page += nameSoundSection(db, characters);
     report.page += "</body>\n</html>\n";
     return report;
 }

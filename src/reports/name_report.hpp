@@ -1,6 +1,7 @@
 // The name report: every character of a full name with its strokes, pinyin and element, the five
 // grids with their luck words and explanations from the 81 numbers, the three-talent
-// configuration, and the score with its advice, as one HTML page.
+// configuration, the score with its advice, and then how the name sounds and what its characters
+// are (name_sound_section.hpp), as one HTML page.
 #pragma once
 
 #include <string>

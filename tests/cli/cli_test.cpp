@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixture_database.hpp"
 #include "run_command.hpp"
 
@@ -33,6 +35,40 @@ TEST_F(CliTest, ScorePrintsTheRowLuckWordsAndAdvice) {
     EXPECT_NE(r.out.find("\n天格\t大吉\n人格\t吉\n地格\t大吉\n总格\t大吉\n外格\t凶\n三才\t吉\n建议\t"),
               std::string::npos)
         << r.out;
+    // The fixture's pinyin has no tone marks: every syllable reads as the neutral tone.
+    EXPECT_TRUE(r.out.ends_with("\n拼音\twang xiao ming\n平仄\t轻轻轻\n音律\t无不妥\n")) << r.out;
+    r = cli({"score", "王", "小王"});
+    EXPECT_NE(r.out.find("\n音律\t名字末字“王”与姓“王”同音（wang）"), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, GenerateTakesTheCharacterSettings) {
+    auto names = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"generate", "combination", "--surname", "李", "--chars", "明亮轩"});
+        const CommandResult r = cli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::set<std::string> out;
+        for (size_t start = 0; start < r.out.size();) {
+            const size_t end = r.out.find('\n', start);
+            const std::string line = r.out.substr(start, end - start);
+            const size_t name = line.find('\t') + 1;
+            out.insert(line.substr(name, line.find('\t', name) - name));
+            start = end + 1;
+        }
+        return out;
+    };
+    EXPECT_EQ(names({"--exclude", "亮 abc"}), (std::set<std::string>{"李明明", "李明轩", "李轩明", "李轩轩"}));
+    EXPECT_EQ(names({"--avoid", "王亮 赵轩", "--must", "明"}), std::set<std::string>{"李明明"});
+    EXPECT_NE(cli({"generate", "combination", "--surname", "李", "--chars", "明亮", "--exclude", "亮"}).err.find(
+                  "已按用字设置排除 1 个字"),
+              std::string::npos);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--must", "明亮"}, {"--must", "x"}, {"--avoid-sound"}, {"--sound"}, {"--exclude"}}) {
+        std::vector<std::string> args = {"generate", "combination", "--surname", "李", "--chars", "明亮"};
+        args.insert(args.end(), bad.begin(), bad.end());
+        const CommandResult r = cli(args);
+        EXPECT_EQ(r.status, 2) << bad[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 TEST_F(CliTest, CharPrintsEveryField) {

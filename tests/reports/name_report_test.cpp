@@ -111,6 +111,26 @@ TEST_F(NameReportTest, AClosedDatabaseGivesEmptyTextsAndScoreZero) {
     EXPECT_TRUE(page.has(characterRow("王", "<td><font color=\"#aaaaaa\"></font></td>")));
 }
 
+// After the score: the name's pinyin with tones, 平仄, the warnings of its sound, and each
+// character's level with the reason a character of the unfortunate list is avoided.
+TEST_F(NameReportTest, SoundAndCharactersFollowTheScore) {
+    load("update QH_CNWord set 拼音2 = 'wáng' where 汉字 = '王';"
+         "update QH_CNWord set 拼音2 = 'míng' where 汉字 = '明';"
+         "update QH_CNWord set 拼音2 = 'zhāng' where 汉字 = '张';"
+         "update QH_CNWord set 拼音2 = 'ān' where 汉字 = '安';"
+         "insert into QH_CNWord values (100,0,'逝','逝','逝',10,14,'shi','shì','sh','','','金','','基本','详细');"
+         "insert into QH_规范汉字 values ('王', 1), ('明', 1), ('逝', 1), ('张', 1), ('安', 1);");
+    Page page = report("王", "逝明");
+    const std::string section = page.text.substr(page.text.find("名字的音律与用字"));
+    EXPECT_LT(page.text.find("姓名五格评分"), page.text.find("名字的音律与用字"));
+    for (const char* part : {"wáng shì míng", "平仄平", "读来顺口", "<strong>王</strong>：通用规范汉字 一级",
+                             "<strong>逝</strong>：通用规范汉字 一级（常用字）；<font color=red>寓意不佳（死亡丧葬）：死去，如逝世、病逝"})
+        EXPECT_NE(section.find(part), std::string::npos) << part;
+    page = report("张", "安");
+    EXPECT_TRUE(page.has("全名2个字都读第一声"));
+    EXPECT_FALSE(page.has("寓意不佳"));
+}
+
 TEST_F(NameReportTest, TextsTypedByTheUserAreEscaped) {
     load();
     const Page page = report("<b>", "明");
