@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "app/about_us.hpp"
+#include "app/character_settings_store.hpp"
 #include "app/help_window.hpp"
 #include "app/mode_selection_page.hpp"
 #include "app/saved_names.hpp"
@@ -27,6 +28,7 @@
 #include "generate/gui/poetry_page.hpp"
 #include "generate/gui/result_pages.hpp"
 #include "gui/app_icons.hpp"
+#include "gui/name_list_proxy.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "reports/gui/article_window.hpp"
@@ -68,6 +70,20 @@ QingHeMain::QingHeMain(NameDatabase& database, QString programFolder, QWidget* p
             &QingHeMain::openGenerationCharDialog);
     connect(savedNamesPage, &SavedNamesPage::reportRequested, this, &QingHeMain::openSavedNameReport);
     connect(generation_, &GenerationController::nameChosen, this, &QingHeMain::openGeneratedName);
+    connect(generation_, &GenerationController::nameSaved, savedNamesPage, &SavedNamesPage::addSavedName);
+    // The filter boxes of the name lists find names by their pinyin initials once the character
+    // table can be read; a failed read leaves them to the characters typed.
+    setNameListInitials([this](std::string_view character) -> char {
+        if (!initials_) {
+            if (loadStatus_.state() != LoadStatus::State::Ready) return 0;
+            try {
+                initials_ = PinyinInitials::read(database_);
+            } catch (const DatabaseError&) {
+                initials_ = PinyinInitials();
+            }
+        }
+        return initials_->of(character);
+    });
 }
 
 void QingHeMain::buildPages() {
@@ -100,6 +116,7 @@ void QingHeMain::buildPages() {
 }
 
 QingHeMain::~QingHeMain() {
+    setNameListInitials(nullptr);
     // The loader shares the database and posts its messages to this window: it must be done
     // before either goes (the shut-down sequence has normally waited for it already).
     if (loaderThread_.joinable()) loaderThread_.join();
@@ -208,6 +225,7 @@ void QingHeMain::restoreSettings() {
     englishPage->编辑框_英文名字->setText(toQString(value(keys().englishName)));
     scoringPage->编辑框_评分名字->setText(toQString(value(keys().scoringName)));
     savedNamesPage->restore(value(savedNamesKey()));
+    characterSettings_ = restoreCharacterSettings(settings);
 }
 
 void QingHeMain::writeSettings() {
@@ -222,6 +240,7 @@ void QingHeMain::writeSettings() {
     settings.setValue(section, keys().englishName, toGbk(englishPage->编辑框_英文名字->text()));
     settings.setValue(section, keys().scoringName, toGbk(scoringPage->编辑框_评分名字->text()));
     settings.setValue(section, savedNamesKey(), savedNamesPage->toText());
+    storeCharacterSettings(settings, characterSettings_);
     settings.save();  // a folder without rights loses the settings silently
 }
 

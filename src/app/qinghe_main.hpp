@@ -10,10 +10,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "analysis/pinyin_initials.hpp"
 #include "app/skin_counter.hpp"
+#include "generate/character_settings.hpp"
 #include "generate/generation_char_setting.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/name_list_row.hpp"
@@ -75,6 +78,8 @@ public:
     // character is set, grey otherwise.
     GenerationCharSetting& generationChar() override { return generationChar_; }
     void updateGenerationCharMarker();
+    // 用字设置, kept in the settings file.
+    CharacterSettings& characterSettings() override { return characterSettings_; }
 
     // The mode image (0 … 6) and the hint text shown in the first part of the status bar.
     void setStatusMode(int image, const QString& hint);
@@ -153,6 +158,9 @@ private:
     int statusImage_ = 0;
     SkinCounter skinCounter_;
     GenerationCharSetting generationChar_;
+    CharacterSettings characterSettings_;
+    // The pinyin initials of the filter boxes of the name lists, read once the database is in.
+    std::optional<PinyinInitials> initials_;
     QPointer<AboutUs> about_;
     QPointer<HelpWindow> help_;
     QPointer<ArticleWindow> articleWindow_;  // the article reader while it is open

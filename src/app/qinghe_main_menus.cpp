@@ -10,6 +10,7 @@
 
 #include "app/mode_selection_page.hpp"
 #include "app/qinghe_main.hpp"
+#include "generate/gui/generation_controller.hpp"
 #include "gui/app_icons.hpp"
 #include "gui/qt_text.hpp"
 
@@ -81,6 +82,10 @@ void QingHeMain::buildMenus() {
         connect(item, &QAction::triggered, this, [this, position] { runToolbarCommand(position); });
         commandMenuItems[static_cast<size_t>(i)] = item;
     }
+    commands->addSeparator();
+    QAction* characters = commands->addAction(QStringLiteral("用字设置"));
+    characters->setObjectName(QStringLiteral("用字设置"));
+    connect(characters, &QAction::triggered, this, [this] { generation_->openCharacterSettings(); });
     commands->addSeparator();
     退出程序 = commands->addAction(QStringLiteral("退出程序"));
     退出程序->setObjectName(QStringLiteral("退出程序"));

@@ -15,7 +15,7 @@ namespace qinghe {
 
 SavedNamesPage::SavedNamesPage(QWidget* parent) : QWidget(parent) {
     超级列表框_记录列表 = makeNameList("超级列表框_记录列表", this);
-    model_ = qobject_cast<NameListModel*>(超级列表框_记录列表->model());
+    model_ = nameListModelOf(超级列表框_记录列表);
     超级列表框_记录列表->setContextMenuPolicy(Qt::CustomContextMenu);
 
     记录列表菜单 = new QMenu(this);
@@ -28,8 +28,9 @@ SavedNamesPage::SavedNamesPage(QWidget* parent) : QWidget(parent) {
         记录列表菜单->popup(超级列表框_记录列表->viewport()->mapToGlobal(at));
     });
     connect(超级列表框_记录列表, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!index.isValid()) return;
-        const SavedName name = splitSavedName(model_->row(static_cast<size_t>(index.row())).columns[ColName]);
+        const int position = nameListRowOf(超级列表框_记录列表, index);
+        if (position < 0) return;
+        const SavedName name = splitSavedName(model_->row(static_cast<size_t>(position)).columns[ColName]);
         emit reportRequested(name.surname, name.given);
     });
 
@@ -50,7 +51,7 @@ void SavedNamesPage::deleteSavedName() {
     const QModelIndexList selected = 超级列表框_记录列表->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
     std::vector<NameListRow> records = model_->rows();
-    if (qinghe::deleteSavedName(records, static_cast<size_t>(selected.first().row())))
+    if (qinghe::deleteSavedName(records, static_cast<size_t>(nameListRowOf(超级列表框_记录列表, selected.first()))))
         model_->resetRows(std::move(records));
 }
 

@@ -6,12 +6,21 @@
 
 #include "gui/app_icons.hpp"
 #include "gui/list_view.hpp"
+#include "gui/name_list_proxy.hpp"
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
 
 NameListModel* nameListModelOf(QTableView* view) {
-    return view ? qobject_cast<NameListModel*>(view->model()) : nullptr;
+    if (!view) return nullptr;
+    if (auto* proxy = qobject_cast<NameListProxy*>(view->model())) return proxy->names();
+    return qobject_cast<NameListModel*>(view->model());
+}
+
+int nameListRowOf(QTableView* view, const QModelIndex& index) {
+    if (!index.isValid()) return -1;
+    if (auto* proxy = qobject_cast<NameListProxy*>(view->model())) return proxy->mapToSource(index).row();
+    return index.row();
 }
 
 NameListModel::NameListModel(QObject* parent)
@@ -56,27 +65,38 @@ QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
+void NameListModel::countFilled() {
+    filled_ = static_cast<size_t>(std::count_if(rows_.begin(), rows_.end(), [](const NameListRow& row) {
+        return !row.columns[ColName].empty();
+    }));
+}
+
 void NameListModel::resetRows(size_t count) {
     beginResetModel();
     rows_.assign(count, NameListRow{});
+    filled_ = 0;
     endResetModel();
 }
 
 void NameListModel::resetRows(std::vector<NameListRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    countFilled();
     endResetModel();
 }
 
 void NameListModel::appendRow(NameListRow row) {
     const int at = static_cast<int>(rows_.size());
     beginInsertRows({}, at, at);
+    if (!row.columns[ColName].empty()) ++filled_;
     rows_.push_back(std::move(row));
     endInsertRows();
 }
 
 void NameListModel::setRow(size_t position, NameListRow row) {
     if (position >= rows_.size()) return;
+    filled_ += !row.columns[ColName].empty();
+    filled_ -= !rows_[position].columns[ColName].empty();
     rows_[position] = std::move(row);
     const int r = static_cast<int>(position);
     emit dataChanged(index(r, 0), index(r, NameListColumnCount - 1));
@@ -86,6 +106,7 @@ void NameListModel::keepRows(size_t count) {
     if (count >= rows_.size()) return;
     beginRemoveRows({}, static_cast<int>(count), static_cast<int>(rows_.size()) - 1);
     rows_.resize(count);
+    countFilled();
     endRemoveRows();
 }
 
@@ -98,6 +119,7 @@ void NameListModel::sortByScoreAndRenumber() {
 void NameListModel::editRows(const std::function<void(std::vector<NameListRow>&)>& edit) {
     beginResetModel();
     edit(rows_);
+    countFilled();
     endResetModel();
 }
 

@@ -27,6 +27,8 @@ public:
 
     const std::vector<NameListRow>& rows() const { return rows_; }
     const NameListRow& row(size_t position) const { return rows_[position]; }
+    // The rows that hold a name (a job prepares empty rows and fills them one by one).
+    size_t filledRows() const { return filled_; }
 
     // Replaces every row by count empty rows (count 0 empties the list).
     void resetRows(size_t count);
@@ -48,11 +50,18 @@ public:
     static void configureView(QTableView* view);
 
 private:
+    void countFilled();
+
     std::vector<NameListRow> rows_;
+    size_t filled_ = 0;
     QIcon rowIcon_;
 };
 
-// The model behind a scored name list, or nullptr when the view shows another kind of list.
+// The model behind a scored name list (the view shows it through a NameListProxy), or nullptr
+// when the view shows another kind of list.
 NameListModel* nameListModelOf(QTableView* view);
+// The position in the model of the row a view's index stands on (the view may show the rows
+// sorted or filtered), or -1 for an invalid index.
+int nameListRowOf(QTableView* view, const QModelIndex& index);
 
 }  // namespace qinghe

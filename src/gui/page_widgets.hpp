@@ -20,10 +20,15 @@ QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr);
 QPushButton* button(const QString& caption, QWidget* parent, const char* name);
 // A group box; one without a title is marked so that the skins leave no room for a caption.
 QGroupBox* group(const QString& title, QWidget* parent, const char* name = nullptr);
-// A group holding just one list, as every result list of the window is shown.
+// A group holding just one list, as every result list of the window is shown. A scored name list
+// gets a filter box above it ("筛选框_" and the list's name) and the count of its names in the
+// group's title ("共 10000 个", and how many the filter keeps).
 QGroupBox* listGroup(const QString& title, QTableView* list, QWidget* parent, const char* name = nullptr);
-// A scored name list (NameListModel) with the list settings of the program.
+// A scored name list (NameListModel, shown through a NameListProxy) with the list settings of the
+// program; a click on a column header sorts by it.
 QTableView* makeNameList(const char* name, QWidget* parent);
+// Shows a name list in the order of its rows again, as a new list comes.
+void showInListOrder(QTableView* list);
 
 // A date list as wide as its longest entry (four digits for years, two otherwise) in whatever
 // font the desktop uses.

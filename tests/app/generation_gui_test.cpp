@@ -177,7 +177,7 @@ TEST_F(GenerationWindowTest, ClassicNamesFillTheirPage) {
     EXPECT_EQ(h.window().currentPage(), PageClassic);
     QString text = h.find<QPlainTextEdit>("编辑框_经典名字")->toPlainText();
     EXPECT_TRUE(text.startsWith(u("李")));
-    EXPECT_EQ(text.count(u("李")) >= 2910, true);
+    EXPECT_EQ(text.count(u("李")) >= 2900, true);  // of 2,910: a few hold an unfortunate character
 }
 
 TEST_F(GenerationWindowTest, EmptySurnameIsRefused) {

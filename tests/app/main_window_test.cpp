@@ -287,7 +287,10 @@ TEST(MainWindow, ClosingWritesTheSettingsInOrder) {
     h.find<QLineEdit>("编辑框_评分名字")->setText(u("小红"));
     h.close();
     EXPECT_EQ(h.readSettings(), settingsText("姓氏=李\r\n性别=1\r\n名字个数=1\r\n组合的字=明亮\r\n"
-                                             "英文名字=安\r\n评分名字=小红\r\n名字记录=\r\n"));
+                                             "英文名字=安\r\n评分名字=小红\r\n名字记录=\r\n"
+                                             "不用的字=\r\n避开寓意不好的字=1\r\n长辈名讳=\r\n同音也避开=0\r\n"
+                                             "不用生僻字=0\r\n名字必须包含=\r\n同分时按用字排序=1\r\n"
+                                             "音律不佳的不列出=0\r\n"));
 }
 
 TEST(MainWindow, ExitMenuItemRunsTheShutDown) {

@@ -154,13 +154,13 @@ TEST_F(PoetryWindowTest, TickedCharactersOfDuFusPoemGiveNamesBestFirst) {
     EXPECT_EQ(gbkToUtf8(source->verse), "好雨知时节，当春乃发生。");
     QTableView* list = page().超级列表框_诗名列表;
     list->show();
-    const QRect cellRect = list->visualRect(names->index(0, ColName));
+    const QRect cellRect = list->visualRect(list->model()->index(0, ColName));
     QHelpEvent tip(QEvent::ToolTip, cellRect.center(), list->viewport()->mapToGlobal(cellRect.center()));
     QApplication::sendEvent(list->viewport(), &tip);
     EXPECT_TRUE(QToolTip::text().startsWith(u("《春夜喜雨》："))) << QToolTip::text().toStdString();
 
     // The report of a name from the poem says where it comes from.
-    emit list->doubleClicked(names->index(0, ColName));
+    emit list->doubleClicked(list->model()->index(0, ColName));
     auto* details = h.window().findChild<NameDetailWindow*>();
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->windowTitle().endsWith(u("出自《春夜喜雨》"))) << details->windowTitle().toStdString();

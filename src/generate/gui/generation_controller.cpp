@@ -1,9 +1,13 @@
 #include "generate/gui/generation_controller.hpp"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +19,7 @@
 
 #include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
+#include "generate/gui/character_settings_dialog.hpp"
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
@@ -26,6 +31,7 @@
 #include "generate/name_list_export.hpp"
 #include "gui/data_folder.hpp"
 #include "gui/name_list_model.hpp"
+#include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 #include "store/database_loader.hpp"
@@ -79,10 +85,14 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
       pages_(pages),
       poetry_(new PoetryController(host, *pages.poetry, this)),
       waiting_(new WaitingWindow(host.hostWindow())),
-      progressLabel_(new QLabel) {
+      progressLabel_(new QLabel),
+      keptOutLabel_(new QLabel) {
     progressLabel_->setObjectName("标签_生成进度");
     host_.hostStatusBar()->addPermanentWidget(progressLabel_);
     progressLabel_->hide();
+    keptOutLabel_->setObjectName("标签_用字排除");
+    host_.hostStatusBar()->addPermanentWidget(keptOutLabel_);
+    keptOutLabel_->hide();
 
     HighScorePage* high = pages_.highScore;
     SuperAuspiciousPage* super = pages_.superAuspicious;
@@ -115,10 +125,29 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
     connect(high->按钮_高分导出, &QPushButton::clicked, this, &GenerationController::exportHighScore);
     connect(super->按钮_超吉导出, &QPushButton::clicked, this, &GenerationController::exportSuperAuspicious);
     connect(pages_.classic->按钮_经典导出, &QPushButton::clicked, this, &GenerationController::exportClassic);
+    for (QPushButton* settings : {high->按钮_高分用字, super->按钮_超吉用字, pages_.classic->按钮_经典用字,
+                                  pages_.combination->按钮_组合用字, pages_.nickname->按钮_小名用字,
+                                  pages_.poetry->按钮_诗词用字})
+        connect(settings, &QPushButton::clicked, this, &GenerationController::openCharacterSettings);
+
+    resultMenu_ = new QMenu(host_.hostWindow());
+    resultMenu_->setObjectName(QStringLiteral("结果列表菜单"));
+    saveAction_ = resultMenu_->addAction(QStringLiteral("收藏"));
+    copyAction_ = resultMenu_->addAction(QStringLiteral("复制名字"));
+    detailsAction_ = resultMenu_->addAction(QStringLiteral("查看详细解释"));
+    for (QAction* action : {saveAction_, copyAction_, detailsAction_}) action->setObjectName(action->text());
+    connect(saveAction_, &QAction::triggered, this, [this] { saveName(menuList_, menuIndex_); });
+    connect(copyAction_, &QAction::triggered, this, [this] { copyName(menuList_, menuIndex_); });
+    connect(detailsAction_, &QAction::triggered, this, [this] { chooseName(menuList_, menuIndex_); });
     for (ResultList list : {ResultList::HighScore, ResultList::SuperAuspicious, ResultList::Poetry,
-                            ResultList::Combination, ResultList::Nickname})
-        connect(listView(list), &QAbstractItemView::doubleClicked, this,
+                            ResultList::Combination, ResultList::Nickname}) {
+        QTableView* view = listView(list);
+        connect(view, &QAbstractItemView::doubleClicked, this,
                 [this, list](const QModelIndex& index) { chooseName(list, index); });
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& at) { showResultMenu(list, at); });
+    }
 }
 
 GenerationController::~GenerationController() { worker_.terminate(); }
@@ -132,22 +161,9 @@ QTableView* GenerationController::listView(ResultList list) const {
     return views[static_cast<int>(list)];
 }
 
-void GenerationController::clearList(ResultList list) { nameListModelOf(listView(list))->resetRows(0); }
-
-void GenerationController::chooseName(ResultList list, const QModelIndex& index) {
-    if (!index.isValid()) return;
-    const NameListRow row = nameListModelOf(listView(list))->row(static_cast<size_t>(index.row()));
-    const std::string& name = row.columns[ColName];
-    // The name is cut after the surname the list was made with: the surname box may hold
-    // another one by now, or nothing.
-    auto surname = listSurnames_.find(list);
-    if (name.empty() || surname == listSurnames_.end() || !name.starts_with(surname->second)) return;
-    const std::string given = name.substr(surname->second.size());
-    QString source;
-    if (list == ResultList::Poetry)
-        if (std::optional<PoemNameSource> poem = poetry_->nameSource(given))
-            source = QString::fromUtf8("出自《") + toQString(poem->title) + QString::fromUtf8("》");
-    emit nameChosen(row, surname->second, given, source);
+void GenerationController::openCharacterSettings() {
+    CharacterSettingsDialog dialog(host_.characterSettings(), host_.hostWindow());
+    dialog.exec();
 }
 
 void GenerationController::startRequested(GenerationMode mode) {
@@ -223,7 +239,7 @@ GenerationController::StartKey GenerationController::currentKey() const {
                                                      generationChar.character()
                                                : std::string();
     return {toGbk(birth.surname->text()), toGbk(birth.sex->currentText()), toGbk(birth.nameLength->currentText()),
-            fixed};
+            fixed, host_.characterSettings()};
 }
 
 bool GenerationController::listMatchesInputs(GenerationMode mode) const {
@@ -271,6 +287,7 @@ GenerationInputs GenerationController::takeInputs() const {
                              : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
                                                                    : NicknamePattern::Double;
     inputs.poemGrid = pages_.poetry->grid();
+    inputs.characterSettings = host_.characterSettings();
     return inputs;
 }
 
@@ -297,9 +314,17 @@ void GenerationController::startJob(GenerationMode mode) {
         pages_.classic->编辑框_经典名字->setPlainText(toQString(text));
     };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };
+    targets.charactersKeptOut = [this](size_t count) {
+        keptOutLabel_->setText(QString::fromUtf8("已按用字设置排除 %1 个字").arg(count));
+        keptOutLabel_->show();
+    };
+    keptOutLabel_->hide();
 
     GenerationInputs inputs = takeInputs();
-    if (std::optional<ResultList> list = resultListOf(mode)) listSurnames_[*list] = inputs.surname;
+    if (std::optional<ResultList> list = resultListOf(mode)) {
+        listSurnames_[*list] = inputs.surname;
+        showInListOrder(listView(*list));  // the new list comes best first
+    }
     auto control = std::make_shared<JobControl>();
     auto* window = new QtGenerationWindow(std::move(inputs), std::move(targets), *control, this);
     window->setEndedHandler([this, window] { jobEnded(window); });
@@ -402,31 +427,4 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
         exportButton->setEnabled(false);
     }
 }
-
-QString GenerationController::exportFolder() const { return writableDataFolder(host_.programFolder()); }
-
-void GenerationController::exportList(QTableView* list, const char* fileName) {
-    const std::vector<NameListRow>& rows = nameListModelOf(list)->rows();
-    const size_t names = static_cast<size_t>(std::count_if(
-        rows.begin(), rows.end(), [](const NameListRow& row) { return !row.columns[ColNumber].empty(); }));
-    exportAndOpen(host_.hostWindow(), host_.hostStatusBar(), exportFolder() + "/" + fileName,
-                  nameListExportText(rows), names);
-}
-
-void GenerationController::exportHighScore() { exportList(pages_.highScore->超级列表框_高分起名, kHighScoreExportFile); }
-
-void GenerationController::exportSuperAuspicious() {
-    exportList(pages_.superAuspicious->超级列表框_超吉起名, kSuperExportFile);
-}
-
-void GenerationController::exportClassic() {
-    // The text box keeps line breaks as "\n"; the file has the CR LF of the names' layout. Every
-    // name is followed by two blanks.
-    QString text = pages_.classic->编辑框_经典名字->toPlainText();
-    const size_t names = static_cast<size_t>(text.count(QStringLiteral("  ")));
-    text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    exportAndOpen(host_.hostWindow(), host_.hostStatusBar(), exportFolder() + "/" + kClassicExportFile, toGbk(text),
-                  names);
-}
-
 }  // namespace qinghe

@@ -5,16 +5,21 @@
 #pragma once
 
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "generate/character_settings.hpp"
 #include "generate/generation_window.hpp"
 #include "generate/generation_worker.hpp"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QModelIndex;
+class QPoint;
 class QPushButton;
 class QTableView;
 
@@ -81,16 +86,31 @@ public:
     // The poet and poem lists, the preview and the grid of the poetry page.
     PoetryController& poetry() { return *poetry_; }
 
+    // The dialog 用字设置, modal; its settings hold for the jobs started afterwards.
+    void openCharacterSettings();
+
+    // The menu of a result list's row (收藏, 复制名字, 查看详细解释) and its three commands.
+    QMenu* resultMenu() const { return resultMenu_; }
+    void saveName(ResultList list, const QModelIndex& index);
+    void copyName(ResultList list, const QModelIndex& index);
+
 signals:
     // A name of a result list was double-clicked: the row, and the surname the list was generated
     // with and the given name after it (GBK). The surname box may hold another surname by now.
     // source says where a name of the poetry list comes from (出自《关雎》), else it is empty.
     void nameChosen(const NameListRow& row, const std::string& surname, const std::string& given,
                     const QString& source);
+    // 收藏 on a name of a result list: it goes to 起名记录 without its report being opened.
+    void nameSaved(const NameListRow& row, const std::string& surname, const std::string& given);
 
 private:
     QTableView* listView(ResultList list) const;
+    // The row of a result list at a view's index, and the surname and given name it was made
+    // of; false when the index holds no name of the list's last job.
+    bool rowAt(ResultList list, const QModelIndex& index, NameListRow& row, std::string& surname,
+               std::string& given) const;
     void chooseName(ResultList list, const QModelIndex& index);
+    void showResultMenu(ResultList list, const QPoint& at);
     void clearList(ResultList list);
     void exportList(QTableView* list, const char* fileName);
     void setControl(JobControlId control, bool enabled);
@@ -107,10 +127,19 @@ private:
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;
+    QLabel* keptOutLabel_;  // 已按用字设置排除 N 个字
+    QMenu* resultMenu_;
+    QAction* saveAction_;
+    QAction* copyAction_;
+    QAction* detailsAction_;
+    // The list and the row the menu was opened on.
+    ResultList menuList_ = ResultList::HighScore;
+    QPersistentModelIndex menuIndex_;
     QPointer<QtGenerationWindow> current_;
     // What a job reads from the first page, as the start of a page's list compares it.
     struct StartKey {
         std::string surname, sex, nameLength, generationChar;
+        CharacterSettings characters;
         bool operator==(const StartKey&) const = default;
     };
     StartKey currentKey() const;

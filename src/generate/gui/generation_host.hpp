@@ -15,6 +15,7 @@ namespace qinghe {
 
 class LoadStatus;
 class NameDatabase;
+struct CharacterSettings;
 struct GenerationCharSetting;
 
 class GenerationHost {
@@ -27,6 +28,8 @@ public:
     virtual LoadStatus& loadStatus() = 0;
     virtual BirthInputs birthInputs() = 0;
     virtual const GenerationCharSetting& generationChar() = 0;
+    // 用字设置, which the dialog changes and the jobs read.
+    virtual CharacterSettings& characterSettings() = 0;
     virtual void showPage(MainPage page) = 0;
     // The toolbar's button 模式选择, and with menuToo the item of 操作菜单 as well.
     virtual void setModeSelectionEnabled(bool enabled, bool menuToo) = 0;

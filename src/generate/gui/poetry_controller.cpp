@@ -42,9 +42,9 @@ public:
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
-        const auto* model = qobject_cast<const NameListModel*>(index.model());
-        if (event->type() == QEvent::ToolTip && model && index.isValid()) {
-            const std::string& name = model->row(static_cast<size_t>(index.row())).columns[ColName];
+        if (event->type() == QEvent::ToolTip && index.isValid()) {
+            // The name as the list shows it, whichever way the list is sorted or filtered.
+            const std::string name = toGbk(index.siblingAtColumn(ColName).data().toString());
             if (!surname_.empty() && name.size() > surname_.size() && name.compare(0, surname_.size(), surname_) == 0) {
                 std::optional<PoemNameSource> source = poetry_.nameSource(name.substr(surname_.size()));
                 if (source && !source->verse.empty()) {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "generate/gui/result_pages.hpp"
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/page_widgets.hpp"
@@ -81,12 +82,14 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     按钮6 = button(QStringLiteral("反选"), 分组框_诗词字符, "按钮6");
     按钮4 = button(QStringLiteral("全清"), 分组框_诗词字符, "按钮4");
     按钮_诗词起名 = button(QStringLiteral("生成"), 分组框_诗词字符, "按钮_诗词起名");
+    按钮_诗词用字 = button(characterSettingsCaption(), 分组框_诗词字符, "按钮_诗词用字");
     auto* pickButtons = new QVBoxLayout;
     pickButtons->addSpacing(24);
     pickButtons->addWidget(按钮3);
     pickButtons->addWidget(按钮6);
     pickButtons->addWidget(按钮4);
     pickButtons->addStretch(1);
+    pickButtons->addWidget(按钮_诗词用字);
     pickButtons->addWidget(按钮_诗词起名);
     auto* groupLayout = new QHBoxLayout(分组框_诗词字符);
     groupLayout->addWidget(scroll, 1);

@@ -50,6 +50,7 @@ public:
     QPushButton* 按钮6;
     QPushButton* 按钮4;
     QPushButton* 按钮_诗词起名;
+    QPushButton* 按钮_诗词用字;  // 用字设置
     QGroupBox* 分组框5;
     QTableView* 超级列表框_诗名列表;
 

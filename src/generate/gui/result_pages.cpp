@@ -18,12 +18,16 @@
 
 namespace qinghe {
 
+QString characterSettingsCaption() { return QStringLiteral("用字设置"); }
+
 HighScorePage::HighScorePage(QWidget* parent) : QWidget(parent) {
     超级列表框_高分起名 = makeNameList("超级列表框_高分起名", this);
     按钮_高分暂停 = button(QStringLiteral("暂停"), this, "按钮_高分暂停");
     按钮_再生成一次 = button(QStringLiteral("不满意?再生成一次"), this, "按钮_再生成一次");
     按钮_高分导出 = button(QStringLiteral("导出列表"), this, "按钮_高分导出");
+    按钮_高分用字 = button(characterSettingsCaption(), this, "按钮_高分用字");
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(按钮_高分用字);
     buttons->addStretch(1);
     buttons->addWidget(按钮_高分暂停);
     buttons->addWidget(按钮_再生成一次);
@@ -39,9 +43,11 @@ CombinationPage::CombinationPage(QWidget* parent) : QWidget(parent) {
     编辑框_组合的字 = named(new QLineEdit(input), "编辑框_组合的字");
     编辑框_组合的字->setPlaceholderText(QStringLiteral("例如：明亮思远"));
     按钮_组合起名 = button(QStringLiteral("生成"), input, "按钮_组合起名");
+    按钮_组合用字 = button(characterSettingsCaption(), input, "按钮_组合用字");
     auto* inputLayout = new QHBoxLayout(input);
     inputLayout->addWidget(编辑框_组合的字, 1);
     inputLayout->addWidget(按钮_组合起名);
+    inputLayout->addWidget(按钮_组合用字);
     超级列表框_组合列表 = makeNameList("超级列表框_组合列表", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -57,6 +63,7 @@ NicknamePage::NicknamePage(QWidget* parent) : QWidget(parent) {
     单选框_阿A型 = named(new QRadioButton(QStringLiteral("阿A型"), style), "单选框_阿A型");
     单选框_AA型->setChecked(true);
     按钮_起小名 = button(QStringLiteral("点击生成"), style, "按钮_起小名");
+    按钮_小名用字 = button(characterSettingsCaption(), style, "按钮_小名用字");
     auto* patterns = new QButtonGroup(style);
     auto* styleLayout = new QHBoxLayout(style);
     styleLayout->addWidget(label(QStringLiteral("小名样式:"), style));
@@ -66,6 +73,7 @@ NicknamePage::NicknamePage(QWidget* parent) : QWidget(parent) {
     }
     styleLayout->addStretch(1);
     styleLayout->addWidget(按钮_起小名);
+    styleLayout->addWidget(按钮_小名用字);
     超级列表框_小名列表 = makeNameList("超级列表框_小名列表", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -78,7 +86,9 @@ ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     编辑框_经典名字->setReadOnly(true);
     按钮_经典生成 = button(QStringLiteral("不满意?再生成一次"), this, "按钮_经典生成");
     按钮_经典导出 = button(QStringLiteral("导出"), this, "按钮_经典导出");
+    按钮_经典用字 = button(characterSettingsCaption(), this, "按钮_经典用字");
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(按钮_经典用字);
     buttons->addStretch(1);
     buttons->addWidget(按钮_经典生成);
     buttons->addWidget(按钮_经典导出);
@@ -132,11 +142,13 @@ SuperAuspiciousPage::SuperAuspiciousPage(QWidget* parent) : QWidget(parent) {
     按钮_超吉生成 = button(QStringLiteral("生成"), this, "按钮_超吉生成");
     按钮_超吉暂停 = button(QStringLiteral("暂停"), this, "按钮_超吉暂停");
     按钮_超吉导出 = button(QStringLiteral("导出"), this, "按钮_超吉导出");
+    按钮_超吉用字 = button(characterSettingsCaption(), this, "按钮_超吉用字");
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(10);
     buttons->addWidget(按钮_超吉生成);
     buttons->addWidget(按钮_超吉暂停);
     buttons->addWidget(按钮_超吉导出);
+    buttons->addWidget(按钮_超吉用字);
     buttons->addStretch(1);
 
     auto* top = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // The pages of the generation modes whose results are scored name lists: 高分模式, 组合起名,
 // 起小名, 超吉模式, and the text page 经典模式. Each page owns its controls, named as the program
-// has always named them; the generation controller drives them.
+// has always named them; the generation controller drives them. Each has a button 用字设置
+// (按钮_高分用字 and so on) that opens the dialog of the character settings.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +16,9 @@ class QTableView;
 
 namespace qinghe {
 
+// The caption of the pages' buttons that open 用字设置.
+QString characterSettingsCaption();
+
 class HighScorePage : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +27,7 @@ public:
     QPushButton* 按钮_高分暂停;
     QPushButton* 按钮_再生成一次;
     QPushButton* 按钮_高分导出;
+    QPushButton* 按钮_高分用字;  // 用字设置
 };
 
 class CombinationPage : public QWidget {
@@ -31,6 +36,7 @@ public:
     explicit CombinationPage(QWidget* parent = nullptr);
     QLineEdit* 编辑框_组合的字;
     QPushButton* 按钮_组合起名;
+    QPushButton* 按钮_组合用字;
     QTableView* 超级列表框_组合列表;
 };
 
@@ -43,6 +49,7 @@ public:
     QRadioButton* 单选框_A儿型;
     QRadioButton* 单选框_阿A型;
     QPushButton* 按钮_起小名;
+    QPushButton* 按钮_小名用字;
     QTableView* 超级列表框_小名列表;
 };
 
@@ -53,6 +60,7 @@ public:
     QPlainTextEdit* 编辑框_经典名字;
     QPushButton* 按钮_经典生成;
     QPushButton* 按钮_经典导出;
+    QPushButton* 按钮_经典用字;
 };
 
 class SuperAuspiciousPage : public QWidget {
@@ -73,6 +81,7 @@ public:
     QPushButton* 按钮_超吉生成;
     QPushButton* 按钮_超吉暂停;
     QPushButton* 按钮_超吉导出;
+    QPushButton* 按钮_超吉用字;
     // The four master boxes (second, third, all required, all forbidden) and their element boxes
     // 金 木 水 火 土 (named 选择框_金0 … 选择框_土3).
     std::array<QCheckBox*, 4> elementMasters{};

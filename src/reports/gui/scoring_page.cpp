@@ -82,8 +82,9 @@ ScoringPage::ScoringPage(NameDatabase& db, QString programFolder, QWidget* paren
     layout->addWidget(listGroup(nameListHint(), 超级列表框_评分列表, this), 1);
 
     connect(按钮_评分, &QPushButton::clicked, this, &ScoringPage::scoreName);
-    connect(超级列表框_评分列表, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { if (index.isValid()) openRow(index.row()); });
+    connect(超级列表框_评分列表, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (const int row = nameListRowOf(超级列表框_评分列表, index); row >= 0) openRow(row);
+    });
 }
 
 void ScoringPage::prepare(const QString& surname) {
