@@ -4,8 +4,11 @@
 // database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
 // 溪 and the surname page (report.png, character.png, surname.png), the dictionary dialog
 // (dictionary.png), the article reader on 备孕百科 (articles.png) and the three steps of poetry
-// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png). A tool for looking at the layouts and for
-// the screenshots of the manual; it is not part of the program.
+// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png), then the end of the report with the sound
+// of the name (report-sound.png), the dialog 用字设置 (settings.png) and a high-score list of 李
+// for a boy, as it comes (highscore.png) and sorted by 评分 with "明" in its filter box
+// (list-tools.png). A tool for looking at the layouts and for the screenshots of the manual; it
+// is not part of the program.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +19,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -26,8 +33,11 @@
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
 #include "app/mode_selection_page.hpp"
+#include "generate/gui/character_settings_dialog.hpp"
 #include "generate/gui/generation_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
+#include "generate/gui/result_pages.hpp"
+#include "generate/name_list_row.hpp"
 #include "reports/gui/article_window.hpp"
 #include "reports/gui/dictionary_dialog.hpp"
 #include "reports/gui/name_detail_window.hpp"
@@ -68,6 +78,38 @@ void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
     QThread::msleep(100);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/poetry-3.png"));
+}
+
+void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
+    if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
+    {
+        qinghe::CharacterSettings example = window.characterSettings();
+        example.elderNames = qinghe::gbk("建国 秀英");
+        example.avoidElderSound = true;
+        qinghe::CharacterSettingsDialog dialog(example, &window);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(out + QStringLiteral("/settings.png"));
+    }
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    modes.编辑框_姓氏->setText(QStringLiteral("李"));
+    modes.组合框_性别->setCurrentIndex(0);
+    modes.组合框_名字个数->setCurrentIndex(1);
+    modes.单选框_高分起名->click();
+    modes.按钮_起名->click();
+    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+    QThread::msleep(300);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/highscore.png"));
+    QTableView* list = window.highScorePage->超级列表框_高分起名;
+    list->horizontalHeader()->setSortIndicator(qinghe::ColScore, Qt::AscendingOrder);
+    if (auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名")))
+        filter->setText(QStringLiteral("明"));
+    QThread::msleep(200);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/list-tools.png"));
+    if (auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名"))) filter->clear();
+    list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 }  // namespace
@@ -134,6 +176,11 @@ int main(int argc, char* argv[]) {
             QApplication::processEvents();
             details->grab().save(out + QStringLiteral("/%1.png").arg(QLatin1String(name)));
         }
+        details->高级选择夹1->setCurrentIndex(0);
+        QScrollBar* scroll = details->网页浏览框1->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QApplication::processEvents();
+        details->grab().save(out + QStringLiteral("/report-sound.png"));
         details->close();
         qinghe::DictionaryDialog dictionary(window.database(), programFolder, &window);
         dictionary.编辑框1->setText(QStringLiteral("溪"));
@@ -146,6 +193,7 @@ int main(int argc, char* argv[]) {
     if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
         reader->grab().save(out + QStringLiteral("/articles.png"));
     grabPoetrySteps(window, out);
+    grabNameLists(window, out);
     window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;

@@ -89,10 +89,13 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     pickButtons->addWidget(按钮6);
     pickButtons->addWidget(按钮4);
     pickButtons->addStretch(1);
-    pickButtons->addWidget(按钮_诗词用字);
     pickButtons->addWidget(按钮_诗词起名);
+    // 用字设置 under the grid, so that the buttons' column stays narrow and the grid wide.
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(scroll, 1);
+    gridColumn->addWidget(按钮_诗词用字, 0, Qt::AlignLeft);
     auto* groupLayout = new QHBoxLayout(分组框_诗词字符);
-    groupLayout->addWidget(scroll, 1);
+    groupLayout->addLayout(gridColumn, 1);
     groupLayout->addLayout(pickButtons);
     auto* pickLayout = new QVBoxLayout(pick);
     pickLayout->setContentsMargins(6, 6, 6, 6);
