@@ -53,6 +53,8 @@ CharacterSettings allFilters() {
 
 void runJob(benchmark::State& state, GenerationMode mode, ResultList list,
             const CharacterSettings& settings = CharacterSettings::none()) {
+    // The same seeds in every benchmark, so that they draw the same pools and compare.
+    unsigned seed = 0;
     for (auto _ : state) {
         RecordedWindow window;
         window.inputs.surname = gbk("李");
@@ -63,6 +65,7 @@ void runJob(benchmark::State& state, GenerationMode mode, ResultList list,
         window.inputs.characterSettings = settings;
         JobControl control;
         GenerationJob job(database(), window, control);
+        job.setSeed(++seed);
         job.run(mode, {});
         state.counters["names"] = static_cast<double>(window.rows(list).size());
         state.counters["candidates"] = static_cast<double>(job.candidates().size());

@@ -90,7 +90,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
     levels_.reset();
     records_.clear();
     syllables_.clear();
-    syllableByCode_.assign(0x10000, nullptr);
+    syllableByCode_.clear();
     listed_.clear();
 
     surname_ = window_.surname();
@@ -105,6 +105,7 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
         return;
     }
     if (settings_.orderByLikeness || settings_.commonOnly) levels_ = CharacterLevels::read(db_);
+    if (settings_.dropPoorSound) syllableByCode_.assign(0x10000, nullptr);
     filter_.emplace(settings_, surname_, levels_ ? &*levels_ : nullptr,
                     [this](const std::string& c) { return lookUpForNames(c).pinyin; });
     if (settings_.orderByLikeness) likeness_.emplace(girl_);

@@ -115,7 +115,7 @@ NameUse nameUseOf(const std::string& basicExplanation) {
     return use;
 }
 
-NameLikeness::NameLikeness(bool girl) : girl_(girl), learned_(0x10000), known_(0x10000, false) {}
+NameLikeness::NameLikeness(bool girl) : girl_(girl) {}
 
 NameLikeness::Weights NameLikeness::listWeights(std::string_view character) const {
     Weights w;
@@ -148,13 +148,13 @@ void NameLikeness::learn(const std::string& character, const std::string& basicE
     }
     if ((girl_ && use.forBoys && !use.forGirls) || (!girl_ && use.forGirls && !use.forBoys)) w.base += kOtherSexLine;
     w.base += kLevel[level >= 1 && level <= 3 ? level : 0];
-    learned_[static_cast<size_t>(code)] = w;
-    known_[static_cast<size_t>(code)] = true;
+    learned_[static_cast<uint16_t>(code)] = w;
 }
 
 NameLikeness::Weights NameLikeness::weightsOf(std::string_view character) const {
     const int code = codeOf(character);
-    if (code >= 0 && known_[static_cast<size_t>(code)]) return learned_[static_cast<size_t>(code)];
+    if (code >= 0)
+        if (auto found = learned_.find(static_cast<uint16_t>(code)); found != learned_.end()) return found->second;
     return listWeights(character);
 }
 

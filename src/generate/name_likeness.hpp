@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qinghe {
@@ -42,8 +43,8 @@ private:
     Weights listWeights(std::string_view character) const;
 
     bool girl_;
-    std::vector<Weights> learned_;
-    std::vector<bool> known_;
+    // The characters learned, by code: a job's pool holds a few hundred to a few thousand.
+    std::unordered_map<uint16_t, Weights> learned_;
 };
 
 // How the line "用于人名：" of a basic explanation judges a character for names.

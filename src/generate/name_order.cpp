@@ -9,23 +9,14 @@
 namespace qinghe {
 namespace {
 
-// How many names so far each text (a character, as a rule) has started; counted by a two-byte
-// character's code, anything else by its text.
+// How many names so far each text (a character, as a rule) has started.
 class CharacterCounter {
 public:
     // The count before this name, and one more for it.
-    size_t next(std::string_view text) {
-        if (text.size() == 2) {
-            const size_t code = static_cast<size_t>(static_cast<unsigned char>(text[0]) << 8 |
-                                                    static_cast<unsigned char>(text[1]));
-            return byCode_[code]++;
-        }
-        return others_[text]++;
-    }
+    size_t next(std::string_view text) { return counts_[text]++; }
 
 private:
-    std::vector<size_t> byCode_ = std::vector<size_t>(0x10000, 0);
-    std::unordered_map<std::string_view, size_t> others_;
+    std::unordered_map<std::string_view, size_t> counts_;
 };
 
 }  // namespace

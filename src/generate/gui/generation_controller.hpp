@@ -79,8 +79,8 @@ public:
     QString exportFolder() const;
 
     // True when the list of the high-score or super-auspicious page was made from the inputs the
-    // window holds now (surname, sex, name length, generation character): 开始起名 then only
-    // shows the page. False for the other modes and before any start.
+    // window holds now (surname, sex, name length, generation character, 用字设置): 开始起名 then
+    // only shows the page. False for the other modes and before any start.
     bool listMatchesInputs(GenerationMode mode) const;
 
     // The poet and poem lists, the preview and the grid of the poetry page.
