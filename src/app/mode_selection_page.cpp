@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 
 namespace qinghe {
@@ -25,6 +26,7 @@ ModeSelectionPage::ModeSelectionPage(QWidget* parent) : QWidget(parent) {
 
     分组框_宝宝信息 = group(QStringLiteral("宝宝信息："), this, "分组框_宝宝信息");
     编辑框_姓氏 = named(new QLineEdit(分组框_宝宝信息), "编辑框_姓氏");
+    limitTextBox(编辑框_姓氏, kSurnameLength);
     编辑框_姓氏->setMinimumWidth(编辑框_姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧阳")) + 12);
     编辑框_姓氏->setMaximumWidth(编辑框_姓氏->minimumWidth() * 2);
     组合框_性别 = named(new QComboBox(分组框_宝宝信息), "组合框_性别");

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -43,6 +44,7 @@ class NicknamePage;
 class PoetryPage;
 class SavedNamesPage;
 class ScoringPage;
+class SettingsFile;
 class SingleInstanceGuard;
 class SuperAuspiciousPage;
 
@@ -130,7 +132,10 @@ private:
     void connectModeButtons();
 
     void restoreSettings();
+    // Reads the settings file, lets change set values, and writes it back.
+    void changeSettings(const std::function<void(SettingsFile&)>& change);
     void writeSettings();
+    void writeSavedNames();
     void startDatabaseLoader();
     void showLoaderMessage(const QString& message);
     void shutDown();
@@ -159,6 +164,7 @@ private:
     GenerationController* generation_ = nullptr;
     std::thread loaderThread_;
     bool shutDownDone_ = false;
+    bool settingsRefused_ = false;  // the settings file was too large to be ours: left alone
 };
 
 }  // namespace qinghe

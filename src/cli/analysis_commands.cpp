@@ -18,7 +18,7 @@ void requireArguments(const std::vector<std::string>& args, size_t count, const 
 
 int runScore(CliContext& context, const std::vector<std::string>& args) {
     requireArguments(args, 2, "qinghe-cli score SURNAME GIVEN");
-    std::string surname = gbkArgument(args[0], "the surname");
+    std::string surname = surnameArgument(args[0]);
     std::string given = gbkArgument(args[1], "the given name");
     NameScore result = analyseName(context.database(), surname, given);
     NameListRow row = makeNameListRow(1, surname + given, result);

@@ -114,7 +114,7 @@ TEST_F(GenerationWindowTest, HighScoreJobSetsItsControls) {
 }
 
 TEST_F(GenerationWindowTest, SurnameWithoutChineseIsRefused) {
-    for (const char* surname : {"abc", "12", "李a", "欧阳明"}) {
+    for (const char* surname : {"ab", "12", "李a", "，李"}) {  // the box holds two characters at most
         h.find<QLineEdit>("编辑框_姓氏")->setText(u(surname));
         choose("单选框_高分起名");
         bool seen = testing::withModalBox([&] { button("按钮_起名")->click(); }, [](QMessageBox& box) {

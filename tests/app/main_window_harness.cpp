@@ -25,8 +25,7 @@ MainWindowHarness::MainWindowHarness(bool withDatabase, const std::filesystem::p
 MainWindowHarness::~MainWindowHarness() { window_.reset(); }
 
 bool MainWindowHarness::start() {
-    guard_ = std::make_unique<SingleInstanceGuard>(
-        QString::fromStdString((runtime_.path() / "qinghe.lock").string()));
+    guard_ = std::make_unique<SingleInstanceGuard>();  // beside the settings file in config_
     window_ = std::make_unique<QingHeMain>(database_, QString::fromStdString(program_.path().string()));
     return window_->startUp(*guard_);
 }

@@ -13,6 +13,7 @@
 
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/text_list_model.hpp"
 
@@ -22,8 +23,10 @@ EnglishPage::EnglishPage(QWidget* parent) : QWidget(parent) {
     分组框9 = group(QString(), this, "分组框9");
     透明标签18 = label(QStringLiteral("姓氏:"), 分组框9, "透明标签18");
     编辑框_英文姓氏 = named(new QLineEdit(分组框9), "编辑框_英文姓氏");
+    limitTextBox(编辑框_英文姓氏, kSurnameLength);
     透明标签19 = label(QStringLiteral("名字:"), 分组框9, "透明标签19");
     编辑框_英文名字 = named(new QLineEdit(分组框9), "编辑框_英文名字");
+    limitTextBox(编辑框_英文名字, kGivenNameLength);
     const int nameWidth = 编辑框_英文姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧")) + 12;
     编辑框_英文姓氏->setFixedWidth(nameWidth);
     编辑框_英文名字->setFixedWidth(nameWidth);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 
 namespace qinghe {
@@ -37,7 +38,8 @@ HighScorePage::HighScorePage(QWidget* parent) : QWidget(parent) {
 CombinationPage::CombinationPage(QWidget* parent) : QWidget(parent) {
     QGroupBox* input = group(QStringLiteral("请在此处输入要组合的字"), this, "分组框_组合的字");
     编辑框_组合的字 = named(new QLineEdit(input), "编辑框_组合的字");
-    编辑框_组合的字->setPlaceholderText(QStringLiteral("例如：明亮思远"));
+    limitTextBox(编辑框_组合的字, kCombinationLength);
+    编辑框_组合的字->setPlaceholderText(QStringLiteral("例如：明亮思远（最多 100 个字）"));
     按钮_组合起名 = button(QStringLiteral("生成"), input, "按钮_组合起名");
     auto* inputLayout = new QHBoxLayout(input);
     inputLayout->addWidget(编辑框_组合的字, 1);
