@@ -178,6 +178,18 @@ TEST_F(GenerationWindowTest, ClassicNamesFillTheirPage) {
     QString text = h.find<QPlainTextEdit>("编辑框_经典名字")->toPlainText();
     EXPECT_TRUE(text.startsWith(u("李")));
     EXPECT_EQ(text.count(u("李")) >= 2910, true);
+
+    // 欧阳 names stand in columns a row wide, never wrapped: 14 names and 14 tabs a line.
+    h.find<QLineEdit>("编辑框_姓氏")->setText(u("欧阳"));
+    h.window().showPage(PageModeSelection);
+    button("按钮_起名")->click();
+    auto* box = h.find<QPlainTextEdit>("编辑框_经典名字");
+    ASSERT_TRUE(waitFor([&] { return box->toPlainText().startsWith(u("欧阳")) && !h.window().generation().jobRunning(); }));
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QString firstLine = box->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(firstLine.count(u("欧阳")), 14);
+    EXPECT_EQ(firstLine.count(QLatin1Char('\t')), 14);
+    EXPECT_GE(box->tabStopDistance(), box->fontMetrics().horizontalAdvance(u("欧阳欧阳")));
 }
 
 TEST_F(GenerationWindowTest, EmptySurnameIsRefused) {

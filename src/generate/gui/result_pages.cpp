@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -78,6 +79,7 @@ NicknamePage::NicknamePage(QWidget* parent) : QWidget(parent) {
 ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     编辑框_经典名字 = named(new QPlainTextEdit(this), "编辑框_经典名字");
     编辑框_经典名字->setReadOnly(true);
+    编辑框_经典名字->setLineWrapMode(QPlainTextEdit::NoWrap);
     按钮_经典生成 = button(QStringLiteral("不满意?再生成一次"), this, "按钮_经典生成");
     按钮_经典导出 = button(QStringLiteral("导出"), this, "按钮_经典导出");
     auto* buttons = new QHBoxLayout;
@@ -88,6 +90,17 @@ ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(编辑框_经典名字, 1);
     layout->addLayout(buttons);
+}
+
+void ClassicPage::showNames(const QString& text) {
+    names_ = text;
+    // Each name ends at a tab stop one blank wider than the longest name there can be (a
+    // two-character surname and a two-character given name).
+    const QFontMetrics metrics = 编辑框_经典名字->fontMetrics();
+    编辑框_经典名字->setTabStopDistance(metrics.horizontalAdvance(QStringLiteral("欧阳欧阳  ")));
+    QString shown = text;
+    shown.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\t"));
+    编辑框_经典名字->setPlainText(shown);
 }
 
 SuperAuspiciousPage::SuperAuspiciousPage(QWidget* parent) : QWidget(parent) {
