@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/pronunciation_setting.hpp"
 #include "app/skin_counter.hpp"
 #include "generate/generation_char_setting.hpp"
 #include "generate/gui/generation_host.hpp"
@@ -96,6 +97,7 @@ public:
     BirthInputs birthInputs() override;
     void setModeSelectionEnabled(bool enabled, bool menuToo) override;
     QStatusBar* hostStatusBar() override { return 状态条1; }
+    QString pronunciationAddress() override { return pronunciationAddressSetting(); }
 
     GenerationController& generation() { return *generation_; }
 

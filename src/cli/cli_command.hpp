@@ -66,6 +66,7 @@ int runBazi(CliContext& context, const std::vector<std::string>& args);
 int runPillars(CliContext& context, const std::vector<std::string>& args);
 int runTerms(CliContext& context, const std::vector<std::string>& args);
 int runGenerate(CliContext& context, const std::vector<std::string>& args);
+int runEnglish(CliContext& context, const std::vector<std::string>& args);
 int runArticles(CliContext& context, const std::vector<std::string>& args);
 int runReport(CliContext& context, const std::vector<std::string>& args);
 int runPage(CliContext& context, const std::vector<std::string>& args);

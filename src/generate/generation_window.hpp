@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "generate/english_names.hpp"
 #include "generate/name_list_row.hpp"
 #include "generate/poem_grid.hpp"
 
@@ -50,6 +52,7 @@ struct GenerationInputs {
     std::string combinationText;
     NicknamePattern nicknamePattern = NicknamePattern::Double;
     PoemGrid poemGrid;  // the boxes of the poetry page, as they are ticked
+    EnglishInputs english;
 };
 
 // The pages a job shows, by what they hold; the window knows where they are.
@@ -67,6 +70,7 @@ public:
     virtual std::string combinationText() = 0;
     virtual NicknamePattern nicknamePattern() = 0;
     virtual PoemGrid poemGrid() = 0;
+    virtual EnglishInputs englishInputs() = 0;
 
     // The waiting window QingHeWaiting.
     virtual void showWaiting() = 0;
@@ -83,6 +87,8 @@ public:
     virtual void keepRows(ResultList list, size_t count) = 0;
     virtual void sortByScoreAndRenumber(ResultList list) = 0;
     virtual void setClassicText(const std::string& text) = 0;
+    // The English-name list gets all its rows at once, in place of what it held.
+    virtual void listEnglishNames(const std::vector<EnglishNameRow>& rows) = 0;
 
     // Candidates scored so far out of all candidates; (0, 0) when the job is over.
     virtual void progress(size_t done, size_t total) = 0;
@@ -100,6 +106,7 @@ public:
     std::string combinationText() override { return inputs.combinationText; }
     NicknamePattern nicknamePattern() override { return inputs.nicknamePattern; }
     PoemGrid poemGrid() override { return inputs.poemGrid; }
+    EnglishInputs englishInputs() override { return inputs.english; }
 };
 
 }  // namespace qinghe

@@ -28,6 +28,7 @@ public:
     void keepRows(ResultList list, size_t count) override;
     void sortByScoreAndRenumber(ResultList list) override;
     void setClassicText(const std::string& text) override;
+    void listEnglishNames(const std::vector<EnglishNameRow>& rows) override;
     void progress(size_t done, size_t total) override;
 
     // What the job did; read these after the job (or under lock() while it runs).
@@ -37,6 +38,7 @@ public:
     std::vector<GenerationPage> pagesShown;
     std::vector<std::pair<std::string, MessageIcon>> messages;
     std::string classicText;
+    std::vector<EnglishNameRow> englishNames;
     bool waitingShown = false;
     int waitingOpenings = 0;
     size_t progressCalls = 0;

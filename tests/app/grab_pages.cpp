@@ -4,7 +4,8 @@
 // database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
 // 溪 and the surname page (report.png, character.png, surname.png), the dictionary dialog
 // (dictionary.png), the article reader on 备孕百科 (articles.png) and the three steps of poetry
-// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png). A tool for looking at the layouts and for
+// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png) and the English names proposed for 张杰
+// (english.png). A tool for looking at the layouts and for
 // the screenshots of the manual; it is not part of the program.
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "app/qinghe_main.hpp"
 #include "bazi/gui/bazi_page.hpp"
 #include "app/mode_selection_page.hpp"
+#include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "reports/gui/article_window.hpp"
@@ -68,6 +70,20 @@ void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
     QThread::msleep(100);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/poetry-3.png"));
+}
+
+void grabEnglishNames(qinghe::QingHeMain& window, const QString& out) {
+    if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    modes.编辑框_姓氏->setText(QStringLiteral("张"));
+    modes.单选框_起英文名->click();
+    modes.按钮_起名->click();
+    qinghe::EnglishPage& english = *window.englishPage;
+    english.编辑框_英文名字->setText(QStringLiteral("杰"));
+    english.按钮_英文起名->click();
+    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/english.png"));
 }
 
 }  // namespace
@@ -146,6 +162,7 @@ int main(int argc, char* argv[]) {
     if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
         reader->grab().save(out + QStringLiteral("/articles.png"));
     grabPoetrySteps(window, out);
+    grabEnglishNames(window, out);
     window.showPage(qinghe::PageModeSelection);
     window.close();
     return 0;

@@ -41,8 +41,13 @@ EnglishPage::EnglishPage(QWidget* parent) : QWidget(parent) {
     组合框_日子1 = named(new QComboBox(分组框9), "组合框_日子1");
     透明标签20 = label(QStringLiteral("-"), 分组框9, "透明标签20");
     组合框_时间1 = named(new QComboBox(分组框9), "组合框_时间1");
-    for (QComboBox* list : {组合框_日子1, 组合框_时间1})
+    // The letters of the English names proposed, from the first list to the second; 3 also takes
+    // shorter names and 6 longer ones, so 3 to 6, as the page opens, takes them all.
+    for (QComboBox* list : {组合框_日子1, 组合框_时间1}) {
         list->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+        list->setToolTip(QStringLiteral("英文名字的字母个数：3 含更短的名字，6 含更长的名字"));
+    }
+    组合框_时间1->setCurrentIndex(3);
     按钮_英文起名 = button(QStringLiteral("生成"), 分组框9, "按钮_英文起名");
     auto* inputs = new QHBoxLayout(分组框9);
     inputs->setSpacing(4);

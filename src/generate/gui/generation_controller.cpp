@@ -15,6 +15,7 @@
 
 #include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
+#include "generate/gui/english_controller.hpp"
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
@@ -78,6 +79,7 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
       host_(host),
       pages_(pages),
       poetry_(new PoetryController(host, *pages.poetry, this)),
+      english_(new EnglishController(host, *pages.english, [this] { startJob(GenerationMode::English); }, this)),
       waiting_(new WaitingWindow(host.hostWindow())),
       progressLabel_(new QLabel) {
     progressLabel_->setObjectName("标签_生成进度");
@@ -271,6 +273,7 @@ GenerationInputs GenerationController::takeInputs() const {
                              : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
                                                                    : NicknamePattern::Double;
     inputs.poemGrid = pages_.poetry->grid();
+    inputs.english = english_->inputs();
     return inputs;
 }
 
@@ -295,6 +298,7 @@ void GenerationController::startJob(GenerationMode mode) {
     };
     targets.setClassicText = [this](const std::string& text) { pages_.classic->showNames(toQString(text)); };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };
+    targets.listEnglishNames = [this](const std::vector<EnglishNameRow>& rows) { english_->showNames(rows); };
 
     GenerationInputs inputs = takeInputs();
     if (std::optional<ResultList> list = resultListOf(mode)) listSurnames_[*list] = inputs.surname;

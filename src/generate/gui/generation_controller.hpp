@@ -22,6 +22,7 @@ namespace qinghe {
 
 class ClassicPage;
 class CombinationPage;
+class EnglishController;
 class EnglishPage;
 class GenerationHost;
 class HighScorePage;
@@ -80,6 +81,8 @@ public:
 
     // The poet and poem lists, the preview and the grid of the poetry page.
     PoetryController& poetry() { return *poetry_; }
+    // The page 起英文名: its search and the voice that says its names.
+    EnglishController& english() { return *english_; }
 
 signals:
     // A name of a result list was double-clicked: the row, and the surname the list was generated
@@ -104,6 +107,7 @@ private:
     GenerationHost& host_;
     GenerationPages pages_;
     PoetryController* poetry_;
+    EnglishController* english_;
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;

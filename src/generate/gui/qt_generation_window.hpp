@@ -31,6 +31,7 @@ struct GenerationTargets {
     std::function<void(const std::string& text, MessageIcon icon)> message;  // modal
     std::function<void(const std::string& text)> setClassicText;
     std::function<void(size_t done, size_t total)> progress;
+    std::function<void(const std::vector<EnglishNameRow>& rows)> listEnglishNames;
 };
 
 class QtGenerationWindow : public QObject, public FixedInputsWindow {
@@ -51,6 +52,7 @@ public:
     void keepRows(ResultList list, size_t count) override;
     void sortByScoreAndRenumber(ResultList list) override;
     void setClassicText(const std::string& text) override;
+    void listEnglishNames(const std::vector<EnglishNameRow>& rows) override;
     void progress(size_t done, size_t total) override;
 
     // Worker thread, as the job's last call: once everything before it is applied, the UI thread
