@@ -72,6 +72,24 @@ void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
     window.grab().save(out + QStringLiteral("/poetry-3.png"));
 }
 
+// A high-score list of 李 and the classic names of 欧阳, as a parent first sees them.
+void grabResultLists(qinghe::QingHeMain& window, const QString& out) {
+    if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    const std::pair<const char*, QRadioButton*> runs[] = {{"李", modes.单选框_高分起名}, {"欧阳", modes.单选框_经典起名}};
+    const char* files[] = {"/high-score.png", "/classic.png"};
+    for (size_t i = 0; i < 2; ++i) {
+        modes.编辑框_姓氏->setText(QString::fromUtf8(runs[i].first));
+        modes.组合框_名字个数->setCurrentIndex(1);
+        runs[i].second->click();
+        modes.按钮_起名->click();
+        waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+        QThread::msleep(100);
+        QApplication::processEvents();
+        window.grab().save(out + QString::fromUtf8(files[i]));
+    }
+}
+
 void grabEnglishNames(qinghe::QingHeMain& window, const QString& out) {
     if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
     qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
@@ -91,7 +109,7 @@ void grabEnglishNames(qinghe::QingHeMain& window, const QString& out) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS]]]\n");
+        std::fprintf(stderr, "usage: grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS [WIDTHxHEIGHT]]]]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -110,6 +128,10 @@ int main(int argc, char* argv[]) {
     qinghe::QingHeMain window(database, programFolder);
     if (!window.startUp(guard)) return 1;
     if (argc > 3) qinghe::applySkin(QString::fromLocal8Bit(argv[3]).toInt());
+    if (argc > 5) {  // another window size, as a user sets it
+        const QStringList size = QString::fromLocal8Bit(argv[5]).split(QLatin1Char('x'));
+        if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
+    }
     QApplication::processEvents();
     QThread::msleep(300);
     QApplication::processEvents();
@@ -161,6 +183,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
         reader->grab().save(out + QStringLiteral("/articles.png"));
+    grabResultLists(window, out);
     grabPoetrySteps(window, out);
     grabEnglishNames(window, out);
     window.showPage(qinghe::PageModeSelection);
