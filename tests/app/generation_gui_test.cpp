@@ -30,20 +30,10 @@ namespace qinghe {
 namespace {
 
 using testing::MainWindowHarness;
+using testing::nextModalBox;
+using testing::waitFor;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Handles events until done() holds; false after the time-out.
-template <class Done>
-bool waitFor(Done done, int milliseconds = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class GenerationWindowTest : public ::testing::Test {
 protected:
@@ -228,24 +218,6 @@ TEST_F(GenerationWindowTest, GenerationCharacterDialogSetsAndCancels) {
     });
     EXPECT_FALSE(h.window().generationChar().enabled);
     EXPECT_TRUE(h.find<QLabel>("标签_设置辈份")->styleSheet().contains("96, 96, 96"));
-}
-
-// The modal message box that comes up while handling events, closed after inspect has seen it.
-// A timer looks for it, since the box runs an event loop of its own.
-bool nextModalBox(const std::function<void(QMessageBox&)>& inspect) {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            seen = true;
-            inspect(*box);
-            box->done(QMessageBox::Ok);
-        }
-    });
-    poll.start();
-    return waitFor([&] { return seen; });
 }
 
 TEST_F(GenerationWindowTest, FinishedJobsLeaveNoWindowBehind) {

@@ -66,11 +66,13 @@ std::string MainWindowHarness::readSettings() const {
     return text.str();
 }
 
-bool withModalBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& inspect) {
-    bool seen = false;
-    QTimer poll;
+namespace {
+
+// A timer that looks for a modal message box every 10 ms (a box runs an event loop of its own),
+// hands it to inspect, closes it and sets seen.
+void watchForModalBox(QTimer& poll, bool& seen, const std::function<void(QMessageBox&)>& inspect) {
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &seen, inspect] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             poll.stop();
             seen = true;
@@ -79,9 +81,24 @@ bool withModalBox(const std::function<void()>& action, const std::function<void(
         }
     });
     poll.start();
+}
+
+}  // namespace
+
+bool withModalBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    watchForModalBox(poll, seen, inspect);
     action();
     poll.stop();
     return seen;
+}
+
+bool nextModalBox(const std::function<void(QMessageBox&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    watchForModalBox(poll, seen, inspect);
+    return waitFor([&] { return seen; });
 }
 
 void processEventsFor(int milliseconds) {

@@ -8,25 +8,16 @@
 #include <QMediaPlayer>
 
 #include "dictionary_server.hpp"
+#include "main_window_harness.hpp"
 #include "generate/gui/local_voice.hpp"
 #include "generate/gui/name_pronouncer.hpp"
 
 namespace qinghe {
 namespace {
 
-using Voice = NamePronouncer::Voice;
+using testing::waitFor;
 
-// Handles events until done() holds; false after the time-out.
-template <class Done>
-bool waitFor(Done done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using Voice = NamePronouncer::Voice;
 
 TEST(LocalVoice, SaysOliver) {
     const SpokenAudio audio = speakLocally("Oliver");
