@@ -93,4 +93,18 @@ void BM_SuperAuspiciousJob(benchmark::State& state) {
 }
 BENCHMARK(BM_SuperAuspiciousJob)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The English search for 张 (key zh), feminine: a walk over QH_EName's rows of one key.
+void BM_EnglishJob(benchmark::State& state) {
+    for (auto _ : state) {
+        RecordedWindow window;
+        window.inputs.surname = gbk("李");
+        window.inputs.english = {gbk("张"), EnglishStyle::Feminine, {}};
+        JobControl control;
+        GenerationJob job(database(), window, control);
+        job.run(GenerationMode::English, {});
+        state.counters["names"] = static_cast<double>(window.englishNames.size());
+    }
+}
+BENCHMARK(BM_EnglishJob)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

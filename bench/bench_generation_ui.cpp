@@ -1,7 +1,9 @@
 // How long the user-interface thread goes without handling events while a super-auspicious job
 // (李, 男, the filters as the page opens: about 3.4 million candidates, 100,000 names) runs in
 // the real window, offscreen. A timer asks to run every 5 ms; the longest gap between two of
-// its runs is the figure (it must stay under 100 ms), the whole job's time beside it.
+// its runs is the figure (it must stay under 100 ms), the whole job's time beside it. And how
+// long a double-click on an English name holds that thread while the local voice speaks it into
+// memory (the first call also sets the voice up).
 //
 //   build/bench/bench_generation_ui       (needs build/bin/data/namedata.db)
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@
 #include "gui/name_list_model.hpp"
 #include "app/mode_selection_page.hpp"
 #include "app/qinghe_main.hpp"
+#include "generate/gui/local_voice.hpp"
 #include "generate/gui/result_pages.hpp"
 #include "app/single_instance_guard.hpp"
 #include "store/name_database.hpp"
@@ -67,6 +70,16 @@ void BM_SuperAuspiciousInTheWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SuperAuspiciousInTheWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LocalVoiceFirstName(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(qinghe::speakLocally("Oliver"));
+}
+BENCHMARK(BM_LocalVoiceFirstName)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LocalVoice(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(qinghe::speakLocally("Christopher"));
+}
+BENCHMARK(BM_LocalVoice)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

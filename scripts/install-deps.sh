@@ -10,7 +10,9 @@ packages=(
   libsqlite3-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libnova-dev unicode-data opencc libopencc-dev nlohmann-json3-dev libbz2-dev python3-jieba
-  espeak-ng libespeak-ng-dev
+  # English names: the offline voice, and Qt Multimedia's GStreamer back end, which plays a
+  # dictionary service's MP3 over HTTP
+  espeak-ng libespeak-ng-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-wqy-zenhei xvfb xauth
 )

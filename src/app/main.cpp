@@ -6,6 +6,7 @@
 #include "app/qinghe_main.hpp"
 #include "app/single_instance_guard.hpp"
 #include "app/translations.hpp"
+#include "app/unix_signals.hpp"
 #include "gui/app_icons.hpp"
 #include "store/gbk_text.hpp"
 #include "store/name_database.hpp"
@@ -33,6 +34,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     qinghe::QingHeMain window(database, QApplication::applicationDirPath());
+    // A logout or kill ends the program as 退出程序 does, settings and saved names written; a
+    // signal that comes during the start-up is handled as soon as the window runs.
+    qinghe::UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &qinghe::UnixSignalWatcher::endRequested, &window, &QWidget::close);
     if (!window.startUp(guard)) return 0;  // another copy runs
     return app.exec();
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 
 namespace qinghe {
@@ -25,6 +26,7 @@ ModeSelectionPage::ModeSelectionPage(QWidget* parent) : QWidget(parent) {
 
     分组框_宝宝信息 = group(QStringLiteral("宝宝信息："), this, "分组框_宝宝信息");
     编辑框_姓氏 = named(new QLineEdit(分组框_宝宝信息), "编辑框_姓氏");
+    limitTextBox(编辑框_姓氏, kSurnameLength);
     编辑框_姓氏->setMinimumWidth(编辑框_姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧阳")) + 12);
     编辑框_姓氏->setMaximumWidth(编辑框_姓氏->minimumWidth() * 2);
     组合框_性别 = named(new QComboBox(分组框_宝宝信息), "组合框_性别");
@@ -121,7 +123,7 @@ ModeSelectionPage::ModeSelectionPage(QWidget* parent) : QWidget(parent) {
         "天格、人格、地格、外格、总格五格数理，结合三才配置与八十一数理的吉凶，给每个名字打出0到100分，"
         "并可查看宝宝的生辰八字、五行与生肖宜用的偏旁。</p>"
         "<p style='line-height:130%'>七种模式各有所长：经典起名从精选的好听名字里随机挑选；高分起名在"
-        "二十秒内列出上万个90分以上的名字；超吉起名只留下数理全吉的名字，还能按五行筛选；诗词起名从唐诗"
+        "二十秒内列出上万个90分以上的名字；超吉起名只留下数理全吉的名字，还能按五行筛选；诗词起名从《诗经》《楚辞》、唐诗和宋词"
         "里取字；组合起名只用您挑选的字；起小名生成叠字、小某、某儿、阿某四种乳名；起英文名按中文名的"
         "读音推荐英文名，双击可以听发音。</p>"
         "<p style='line-height:130%'>此外还有新华字典查字、起名记录，以及孕育、育儿、起名与传统文化"

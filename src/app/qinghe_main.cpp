@@ -69,8 +69,13 @@ QingHeMain::QingHeMain(NameDatabase& database, QString programFolder, QWidget* p
     connect(modeSelectionPage, &ModeSelectionPage::generationCharRequested, this,
             &QingHeMain::openGenerationCharDialog);
     connect(savedNamesPage, &SavedNamesPage::reportRequested, this, &QingHeMain::openSavedNameReport);
+    connect(savedNamesPage, &SavedNamesPage::changed, this, &QingHeMain::writeSavedNames);
     connect(generation_, &GenerationController::nameChosen, this, &QingHeMain::openGeneratedName);
     connect(generation_, &GenerationController::nameSaved, savedNamesPage, &SavedNamesPage::addSavedName);
+    // 用字设置 are the parents' decisions: on the disk as soon as they are confirmed.
+    connect(generation_, &GenerationController::characterSettingsChanged, this, [this] {
+        changeSettings([this](SettingsFile& settings) { storeCharacterSettings(settings, characterSettings_); });
+    });
     // The filter boxes of the name lists find names by their pinyin initials once the character
     // table can be read; a failed read leaves them to the characters typed.
     setNameListInitials([this](std::string_view character) -> char {
@@ -214,7 +219,14 @@ const SettingKeys& keys() {
 
 void QingHeMain::restoreSettings() {
     SettingsFile settings(defaultSettingsPath());
-    settings.load();  // a missing file reads as empty values
+    // A missing file reads as empty values; a file far too large to be ours is neither read nor
+    // written over.
+    if (settings.read() == SettingsFile::LoadResult::TooLarge) {
+        settingsRefused_ = true;
+        QMessageBox::warning(this, QStringLiteral("提示"),
+                             QStringLiteral("设置文件太大，不像是本软件的设置文件。本次运行既不读取也不改写它：\n") +
+                                 QString::fromStdString(settings.path().string()));
+    }
     const std::string& section = settingsSection();
     auto value = [&](const std::string& key) { return settings.value(section, key); };
     const BirthInputs birth = birthInputs();
@@ -228,20 +240,37 @@ void QingHeMain::restoreSettings() {
     characterSettings_ = restoreCharacterSettings(settings);
 }
 
-void QingHeMain::writeSettings() {
+void QingHeMain::changeSettings(const std::function<void(SettingsFile&)>& change) {
+    if (settingsRefused_) return;
     SettingsFile settings(defaultSettingsPath());
-    settings.load();  // keys of other programs' versions stay where they are
-    const std::string& section = settingsSection();
-    const BirthInputs birth = birthInputs();
-    settings.setValue(section, keys().surname, toGbk(birth.surname->text()));
-    settings.setValue(section, keys().sex, std::to_string(birth.sex->currentIndex()));
-    settings.setValue(section, keys().nameLength, std::to_string(birth.nameLength->currentIndex()));
-    settings.setValue(section, keys().combination, toGbk(combinationPage->编辑框_组合的字->text()));
-    settings.setValue(section, keys().englishName, toGbk(englishPage->编辑框_英文名字->text()));
-    settings.setValue(section, keys().scoringName, toGbk(scoringPage->编辑框_评分名字->text()));
-    settings.setValue(section, savedNamesKey(), savedNamesPage->toText());
-    storeCharacterSettings(settings, characterSettings_);
+    // Keys and lines of other versions stay where they are; a file that grew too large since
+    // the start is left alone.
+    if (settings.read() == SettingsFile::LoadResult::TooLarge) return;
+    change(settings);
     settings.save();  // a folder without rights loses the settings silently
+}
+
+void QingHeMain::writeSettings() {
+    changeSettings([this](SettingsFile& settings) {
+        const std::string& section = settingsSection();
+        const BirthInputs birth = birthInputs();
+        settings.setValue(section, keys().surname, toGbk(birth.surname->text()));
+        settings.setValue(section, keys().sex, std::to_string(birth.sex->currentIndex()));
+        settings.setValue(section, keys().nameLength, std::to_string(birth.nameLength->currentIndex()));
+        settings.setValue(section, keys().combination, toGbk(combinationPage->编辑框_组合的字->text()));
+        settings.setValue(section, keys().englishName, toGbk(englishPage->编辑框_英文名字->text()));
+        settings.setValue(section, keys().scoringName, toGbk(scoringPage->编辑框_评分名字->text()));
+        settings.setValue(section, savedNamesKey(), savedNamesPage->toText());
+        storeCharacterSettings(settings, characterSettings_);
+    });
+}
+
+void QingHeMain::writeSavedNames() {
+    // The saved names are the user's work: they are on the disk as soon as they change, so a
+    // crash or a lost display loses at most the other inputs.
+    changeSettings([this](SettingsFile& settings) {
+        settings.setValue(settingsSection(), savedNamesKey(), savedNamesPage->toText());
+    });
 }
 
 // ---- the database loader ----
@@ -264,7 +293,8 @@ void QingHeMain::startDatabaseLoader() {
 
 void QingHeMain::showLoaderMessage(const QString& message) {
     // Not modal: the window stays usable, without a database, behind the message.
-    auto* box = new QMessageBox(QMessageBox::Critical, QString(), message, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Critical, QString(),
+                                message + QStringLiteral("\n") + databaseFile(), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("loaderMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -10,11 +10,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "analysis/pinyin_initials.hpp"
+#include "app/pronunciation_setting.hpp"
 #include "app/skin_counter.hpp"
 #include "generate/character_settings.hpp"
 #include "generate/generation_char_setting.hpp"
@@ -46,6 +48,7 @@ class NicknamePage;
 class PoetryPage;
 class SavedNamesPage;
 class ScoringPage;
+class SettingsFile;
 class SingleInstanceGuard;
 class SuperAuspiciousPage;
 
@@ -99,6 +102,7 @@ public:
     BirthInputs birthInputs() override;
     void setModeSelectionEnabled(bool enabled, bool menuToo) override;
     QStatusBar* hostStatusBar() override { return 状态条1; }
+    QString pronunciationAddress() override { return pronunciationAddressSetting(); }
 
     GenerationController& generation() { return *generation_; }
 
@@ -135,7 +139,10 @@ private:
     void connectModeButtons();
 
     void restoreSettings();
+    // Reads the settings file, lets change set values, and writes it back.
+    void changeSettings(const std::function<void(SettingsFile&)>& change);
     void writeSettings();
+    void writeSavedNames();
     void startDatabaseLoader();
     void showLoaderMessage(const QString& message);
     void shutDown();
@@ -167,6 +174,7 @@ private:
     GenerationController* generation_ = nullptr;
     std::thread loaderThread_;
     bool shutDownDone_ = false;
+    bool settingsRefused_ = false;  // the settings file was too large to be ours: left alone
 };
 
 }  // namespace qinghe

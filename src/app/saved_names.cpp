@@ -50,11 +50,20 @@ std::string savedNameText(const std::string& surname, const std::string& given) 
 }
 
 std::string savedNamesToText(const std::vector<NameListRow>& records) {
+    // A byte that starts no whole GBK character would take the separator after it as its second
+    // byte when read back ("|" is 0x7C): such bytes are stored as "?".
+    auto field = [](const std::string& column) {
+        std::string out;
+        forEachCharacter(column, [&](std::string_view c) {
+            out += c.size() == 1 && static_cast<unsigned char>(c[0]) >= 0x80 ? std::string_view("?") : c;
+        });
+        return out;
+    };
     std::string text;
     for (const NameListRow& record : records) {
-        text += replaceAll(record.columns[ColName], kLineBreak, " ");
+        text += field(replaceAll(record.columns[ColName], kLineBreak, " "));
         for (int column = ColSimplifiedStrokes; column < NameListColumnCount; ++column)
-            text += ";" + record.columns[column];
+            text += ";" + field(record.columns[column]);
         text += "|";
     }
     return text;

@@ -44,15 +44,19 @@ SavedNamesPage::SavedNamesPage(QWidget* parent) : QWidget(parent) {
 void SavedNamesPage::addSavedName(const NameListRow& source, const std::string& surname,
                                   const std::string& given) {
     std::vector<NameListRow> records = model_->rows();
-    if (qinghe::addSavedName(records, source, surname, given)) model_->appendRow(std::move(records.back()));
+    if (!qinghe::addSavedName(records, source, surname, given)) return;
+    model_->appendRow(std::move(records.back()));
+    emit changed();
 }
 
 void SavedNamesPage::deleteSavedName() {
     const QModelIndexList selected = 超级列表框_记录列表->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
     std::vector<NameListRow> records = model_->rows();
-    if (qinghe::deleteSavedName(records, static_cast<size_t>(nameListRowOf(超级列表框_记录列表, selected.first()))))
-        model_->resetRows(std::move(records));
+    if (!qinghe::deleteSavedName(records, static_cast<size_t>(nameListRowOf(超级列表框_记录列表, selected.first()))))
+        return;
+    model_->resetRows(std::move(records));
+    emit changed();
 }
 
 std::string SavedNamesPage::toText() const { return savedNamesToText(model_->rows()); }

@@ -35,6 +35,8 @@ public:
 signals:
     // A record was double-clicked: its report should open (GBK texts).
     void reportRequested(const std::string& surname, const std::string& given);
+    // A record was added or deleted.
+    void changed();
 
 private:
     NameListModel* model_;

@@ -2,14 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include "app/settings_file.hpp"
 
 namespace qinghe {
 
 QString SingleInstanceGuard::defaultLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    return folder + QStringLiteral("/qinghe.lock");
+    return QString::fromStdString((defaultSettingsPath().parent_path() / "qinghe.lock").string());
 }
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& lockPath) : lock_(lockPath) {

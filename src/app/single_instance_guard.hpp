@@ -1,5 +1,6 @@
-// The single-instance guard: a per-user lock file in the runtime folder that the running copy of
-// the program holds for its whole run. A second copy finds it taken and ends at once.
+// The single-instance guard: a per-user lock file beside the settings file that the running copy
+// of the program holds for its whole run. A second copy finds it taken and ends at once, so two
+// copies never write one user's settings, whatever their runtime folders.
 #pragma once
 
 #include <QLockFile>
@@ -9,7 +10,7 @@ namespace qinghe {
 
 class SingleInstanceGuard {
 public:
-    // The lock file "qinghe.lock" in the user's runtime folder ($XDG_RUNTIME_DIR).
+    // The lock file "qinghe.lock" in the folder of the settings file.
     static QString defaultLockPath();
 
     explicit SingleInstanceGuard(const QString& lockPath = defaultLockPath());

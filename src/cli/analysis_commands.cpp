@@ -19,7 +19,7 @@ void requireArguments(const std::vector<std::string>& args, size_t count, const 
 
 int runScore(CliContext& context, const std::vector<std::string>& args) {
     requireArguments(args, 2, "qinghe-cli score SURNAME GIVEN");
-    std::string surname = gbkArgument(args[0], "the surname");
+    std::string surname = surnameArgument(args[0]);
     std::string given = gbkArgument(args[1], "the given name");
     const NameCharacters characters = nameCharacters(context.database(), surname, given);
     NameScore result = analyseName(context.database(), characters);

@@ -12,7 +12,7 @@ constexpr const char* kUsage = "usage: qinghe-cli articles [CATEGORY [N] | --sea
 
 ArticleCategory categoryNamed(const std::string& utf8) {
     const std::optional<ArticleCategory> found = findArticleCategory(gbkArgument(utf8, "the category"));
-    if (!found) throw UsageError("no category '" + utf8 + "' (qinghe-cli articles lists them)");
+    if (!found) throw UsageError("no category " + shownArgument(utf8) + " (qinghe-cli articles lists them)");
     return *found;
 }
 
@@ -25,7 +25,7 @@ size_t articleNumber(const std::string& text, size_t count) {
         used = 0;
     }
     if (used != text.size() || n < 1 || static_cast<size_t>(n) > count)
-        throw UsageError("N must be a number from 1 to " + std::to_string(count) + ", not '" + text + "'");
+        throw UsageError("N must be a number from 1 to " + std::to_string(count) + ", not " + shownArgument(text));
     return static_cast<size_t>(n - 1);
 }
 

@@ -26,7 +26,7 @@ bool parseDigits(std::string_view text, size_t minDigits, size_t maxDigits, int&
 
 int parseYear(const std::string& text) {
     int year = 0;
-    if (!parseDigits(text, 4, 4, year)) throw UsageError("malformed year '" + text + "' (expected YYYY)");
+    if (!parseDigits(text, 4, 4, year)) throw UsageError("malformed year " + shownArgument(text) + " (expected YYYY)");
     if (year < FirstSupportedDate.year || year > LastSupportedDate.year)
         throw UsageError("the year must be 1901 to 2048, not " + text);
     return year;
@@ -41,10 +41,10 @@ BirthMoment parseMoment(const std::string& dateText, const std::string& hourText
     if (second == std::string::npos || !parseDigits(text.substr(0, first), 4, 4, moment.date.year) ||
         !parseDigits(text.substr(first + 1, second - first - 1), 1, 2, moment.date.month) ||
         !parseDigits(text.substr(second + 1), 1, 2, moment.date.day))
-        throw UsageError("malformed date '" + dateText + "' (expected YYYY-MM-DD)");
+        throw UsageError("malformed date " + shownArgument(dateText) + " (expected YYYY-MM-DD)");
     if (!isValidDate(moment.date)) throw UsageError("the day " + dateText + " does not exist");
     if (!parseDigits(hourText, 1, 2, moment.hour) || moment.hour > 23)
-        throw UsageError("the hour must be a whole number from 0 to 23, not '" + hourText + "'");
+        throw UsageError("the hour must be a whole number from 0 to 23, not " + shownArgument(hourText));
     if (!isSupportedMoment(moment))
         throw UsageError("dates from 1901-02-19 to 2048-12-31 only, not " + dateText);
     return moment;

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generate/poem_library.hpp"
@@ -45,8 +46,16 @@ struct CliCommand {
 
 const std::vector<CliCommand>& cliCommands();
 
-// The argument as GBK; throws UsageError when it is not valid UTF-8 or (unless allowEmpty) empty.
+// The argument as GBK; throws UsageError when it is not valid UTF-8, (unless allowEmpty) empty, or
+// holds characters that GBK cannot hold.
 std::string gbkArgument(const std::string& utf8, const char* what, bool allowEmpty = false);
+// A surname argument: one or two Chinese characters, as GBK; UsageError otherwise.
+std::string surnameArgument(const std::string& utf8);
+// An argument as a message shows it: in quotes, cut after 32 characters, control characters and
+// bytes that are not UTF-8 written as \xNN.
+std::string shownArgument(std::string_view argument);
+// A message made printable on one line: control characters and stray bytes as \xNN.
+std::string printable(std::string_view text);
 // Writes GBK text to the stream as UTF-8.
 void writeUtf8(std::ostream& stream, const std::string& gbkText);
 
@@ -57,6 +66,7 @@ int runBazi(CliContext& context, const std::vector<std::string>& args);
 int runPillars(CliContext& context, const std::vector<std::string>& args);
 int runTerms(CliContext& context, const std::vector<std::string>& args);
 int runGenerate(CliContext& context, const std::vector<std::string>& args);
+int runEnglish(CliContext& context, const std::vector<std::string>& args);
 int runArticles(CliContext& context, const std::vector<std::string>& args);
 int runReport(CliContext& context, const std::vector<std::string>& args);
 int runPage(CliContext& context, const std::vector<std::string>& args);

@@ -50,6 +50,12 @@ const std::vector<CliCommand>& cliCommands() {
          "  --sound-ok               leave out names with a warning of their sound\n"
          "Names of equal score come most name-like first, first characters varied.",
          runGenerate},
+        {"english", "--name NAME [--style 男|女|中] [--length MIN-MAX]",
+         "Prints the English names proposed for the Chinese given name NAME by its first\n"
+         "sound, for the style 男 (default), 女 or 中, as tab-separated rows\n"
+         "(编号 英文名 中文读音 相关含义). --length keeps the names of MIN to MAX letters\n"
+         "(each 3 to 6; 3 also takes shorter names, 6 longer ones; default 3-6).",
+         runEnglish},
         {"articles", "[CATEGORY [N] | --search WORDS]",
          "The article library: without arguments the 45 categories with their number of\n"
          "articles (category<TAB>count); with a category its numbered titles (N<TAB>title);\n"

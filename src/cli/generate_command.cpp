@@ -47,9 +47,39 @@ std::array<bool, 5> elementBoxes(const std::string& utf8, const std::string& opt
                 known = true;
             }
         }
-        if (!known) throw UsageError(option + " takes elements of 金木水火土, not '" + utf8 + "'");
+        if (!known) throw UsageError(option + " takes elements of 金木水火土, not " + shownArgument(utf8));
     }
     return boxes;
+}
+
+// Filters that can list no name are refused, as the page's boxes would not let them be set: the
+// second and third places go with neither of the filters of all characters, and no element is
+// both required and forbidden, nor are all five forbidden.
+void checkElementFilters(const ElementFilterBoxes& filters) {
+    const bool places = filters.master[0] || filters.master[1];
+    const bool all = filters.master[2] || filters.master[3];
+    if (places && all)
+        throw UsageError("--second and --third cannot go with --all-required or --all-forbidden");
+    if (!filters.master[3]) return;
+    size_t forbidden = 0;
+    for (size_t e = 0; e < 5; ++e) {
+        forbidden += filters.element[3][e];
+        if (filters.master[2] && filters.element[2][e] && filters.element[3][e])
+            throw UsageError("an element cannot be both required (--all-required) and forbidden (--all-forbidden)");
+    }
+    if (forbidden == 5) throw UsageError("--all-forbidden cannot forbid all five elements: every character has one");
+}
+
+// --seed: a whole number from 0 to 4294967295, digits only.
+unsigned seedArgument(const std::string& text) {
+    unsigned long long value = 0;
+    bool digits = !text.empty() && text.size() <= 10;
+    for (char c : text) {
+        digits = digits && c >= '0' && c <= '9';
+        if (digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (!digits || value > 0xFFFFFFFFull) throw UsageError("--seed takes a whole number from 0 to 4294967295, not " + shownArgument(text));
+    return static_cast<unsigned>(value);
 }
 
 // The poetry page's grid of the poem given by --poem: ticked as --chars says, or as the poem's
@@ -63,7 +93,7 @@ PoemGrid poemGrid(CliContext& context, std::map<std::string, std::string>& optio
     for (const std::string& c : splitCharacters(chars)) {
         bool inPoem = false;
         for (const PoemGridBox& box : grid) inPoem = inPoem || box.character == c;
-        if (!inPoem) throw UsageError("--chars: '" + gbkToUtf8(c) + "' is not a character of poem " + options["--poem"]);
+        if (!inPoem) throw UsageError("--chars: " + shownArgument(gbkToUtf8(c)) + " is not a character of poem " + shownArgument(options["--poem"]));
     }
     for (PoemGridBox& box : grid) box.checked = containsCharacters(chars, box.character);
     return grid;
@@ -98,7 +128,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     const ModeName* mode = nullptr;
     for (const ModeName& m : kModes)
         if (args[0] == m.name) mode = &m;
-    if (!mode) throw UsageError("unknown mode '" + args[0] + "' (high, classic, super, combination, nickname, poetry)");
+    if (!mode) throw UsageError("unknown mode " + shownArgument(args[0]) + " (high, classic, super, combination, nickname, poetry)");
 
     std::map<std::string, std::string> options;
     std::set<std::string> flags;
@@ -113,7 +143,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
             flags.insert(args[i]);
             continue;
         }
-        if (!known.count(args[i])) throw UsageError("unknown option '" + args[i] + "'");
+        if (!known.count(args[i])) throw UsageError("unknown option " + shownArgument(args[i]));
         if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
         if (!isValidUtf8(args[i + 1])) throw UsageError(args[i] + " is not valid UTF-8 text");
         options[args[i]] = args[i + 1];
@@ -122,7 +152,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
 
     RecordedWindow window;
     if (!options.count("--surname")) throw UsageError("--surname is required");
-    window.inputs.surname = gbkArgument(options["--surname"], "the surname");
+    window.inputs.surname = surnameArgument(options["--surname"]);
     std::string sex = options.count("--sex") ? options["--sex"] : "男";
     if (sex != "男" && sex != "女") throw UsageError("--sex is 男 or 女");
     window.inputs.sex = utf8ToGbk(sex);
@@ -131,9 +161,11 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     window.inputs.nameLength = std::stoi(length);
     // Looked up without adding the key: the poetry mode tells "--chars" left out from given empty.
     const auto chars = options.find("--chars");
-    window.inputs.combinationText = chars == options.end() ? "" : utf8ToGbk(chars->second);
+    window.inputs.combinationText = chars == options.end() ? "" : gbkArgument(chars->second, "--chars", true);
     if (mode->mode == GenerationMode::Combination && window.inputs.combinationText.empty())
         throw UsageError("the combination mode needs --chars with the characters to combine");
+    if (countCharacters(window.inputs.combinationText) > kMaxCombinationCharacters)
+        throw UsageError("--chars takes at most " + std::to_string(kMaxCombinationCharacters) + " characters");
     if (options.count("--nickname")) {
         bool found = false;
         for (const auto& [name, pattern] : kPatterns) {
@@ -155,6 +187,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
         window.inputs.filters.master[2] = true;
         window.inputs.filters.element[2] = {true, true, true, true, true};
     }
+    checkElementFilters(window.inputs.filters);
 
     GenerationCharSetting generation;
     if (options.count("--gen-char") != options.count("--gen-pos"))
@@ -175,13 +208,7 @@ int runGenerate(CliContext& context, const std::vector<std::string>& args) {
     window.onMessage = [&](const std::string& text) { context.err << "提示：" << gbkToUtf8(text) << '\n'; };
     JobControl control;
     GenerationJob job(context.database(), window, control);
-    if (options.count("--seed")) {
-        try {
-            job.setSeed(static_cast<unsigned>(std::stoul(options["--seed"])));
-        } catch (const std::exception&) {
-            throw UsageError("--seed takes a number");
-        }
-    }
+    if (options.count("--seed")) job.setSeed(seedArgument(options["--seed"]));
     job.run(mode->mode, generation);
     if (window.keptOut > 0) context.err << "提示：已按用字设置排除 " << window.keptOut << " 个字\n";
 

@@ -77,15 +77,15 @@ int main(int argc, char** argv) {
         try {
             return command.run(context, rest);
         } catch (const UsageError& e) {
-            std::cerr << "qinghe-cli " << name << ": " << e.what() << '\n';
+            std::cerr << "qinghe-cli " << printable(name) << ": " << printable(e.what()) << '\n';
             return 2;
         } catch (const DatabaseUnavailable&) {
             return 1;
         } catch (const qinghe::DatabaseError& e) {
-            std::cerr << "qinghe-cli " << name << ": database error: " << e.what() << '\n';
+            std::cerr << "qinghe-cli " << printable(name) << ": database error: " << printable(e.what()) << '\n';
             return 1;
         }
     }
-    std::cerr << "qinghe-cli: unknown command '" << name << "' (see qinghe-cli --help)\n";
+    std::cerr << "qinghe-cli: unknown command " << shownArgument(name) << " (see qinghe-cli --help)\n";
     return 2;
 }

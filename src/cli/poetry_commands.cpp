@@ -11,7 +11,7 @@ Poem poemArgument(CliContext& context, const std::string& idText) {
     const bool digits = !idText.empty() && idText.size() <= 9 &&
                         idText.find_first_not_of("0123456789") == std::string::npos;
     std::optional<Poem> poem = digits ? readPoem(context.database(), std::stoi(idText)) : std::nullopt;
-    if (!poem) throw UsageError("no poem has the id '" + idText + "' (qinghe-cli poems POET lists the ids)");
+    if (!poem) throw UsageError("no poem has the id " + shownArgument(idText) + " (qinghe-cli poems POET lists the ids)");
     return *poem;
 }
 
@@ -29,7 +29,7 @@ int runPoems(CliContext& context, const std::vector<std::string>& args) {
     if (args.size() != 1) throw UsageError("usage: qinghe-cli poems POET");
     const std::string poet = gbkArgument(args[0], "the poet");
     const std::vector<PoemTitle> poems = readPoems(context.database(), poet);
-    if (poems.empty()) throw UsageError("no poems by '" + args[0] + "' (qinghe-cli poets lists the poets)");
+    if (poems.empty()) throw UsageError("no poems by " + shownArgument(args[0]) + " (qinghe-cli poets lists the poets)");
     for (const PoemTitle& poem : poems) {
         context.out << poem.id << '\t';
         writeUtf8(context.out, poem.title);

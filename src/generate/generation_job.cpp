@@ -151,9 +151,13 @@ void GenerationJob::run(GenerationMode mode, const GenerationCharSetting& genera
             window_.closeWaiting();
             listingPass({ResultList::Poetry, 0, 0, false, JobControlId::HighScorePause});
             break;
-        case GenerationMode::English:
-            // The English mode's job comes with its page.
+        case GenerationMode::English: {
+            // Nothing is scored: the proposals are the list.
+            std::vector<EnglishNameRow> names = proposeEnglishNames(db_, window_.englishInputs());
+            window_.closeWaiting();
+            window_.listEnglishNames(names);
             break;
+        }
     }
     endRun();
 }

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <string>
-
 #include <vector>
 
 #include "generate/character_settings.hpp"
+#include "generate/english_names.hpp"
 #include "generate/name_list_row.hpp"
 #include "generate/poem_grid.hpp"
 
@@ -54,6 +54,7 @@ struct GenerationInputs {
     NicknamePattern nicknamePattern = NicknamePattern::Double;
     PoemGrid poemGrid;  // the boxes of the poetry page, as they are ticked
     CharacterSettings characterSettings;  // 用字设置
+    EnglishInputs english;
 };
 
 // The pages a job shows, by what they hold; the window knows where they are.
@@ -72,6 +73,7 @@ public:
     virtual NicknamePattern nicknamePattern() = 0;
     virtual PoemGrid poemGrid() = 0;
     virtual CharacterSettings characterSettings() = 0;
+    virtual EnglishInputs englishInputs() = 0;
 
     // The waiting window QingHeWaiting.
     virtual void showWaiting() = 0;
@@ -89,6 +91,8 @@ public:
     virtual void keepRows(ResultList list, size_t count) = 0;
     virtual void arrangeRows(ResultList list, const std::vector<size_t>& order) = 0;
     virtual void setClassicText(const std::string& text) = 0;
+    // The English-name list gets all its rows at once, in place of what it held.
+    virtual void listEnglishNames(const std::vector<EnglishNameRow>& rows) = 0;
 
     // Candidates scored so far out of all candidates; (0, 0) when the job is over.
     virtual void progress(size_t done, size_t total) = 0;
@@ -109,6 +113,7 @@ public:
     NicknamePattern nicknamePattern() override { return inputs.nicknamePattern; }
     PoemGrid poemGrid() override { return inputs.poemGrid; }
     CharacterSettings characterSettings() override { return inputs.characterSettings; }
+    EnglishInputs englishInputs() override { return inputs.english; }
 };
 
 }  // namespace qinghe

@@ -14,11 +14,6 @@ const std::array<std::string, NameListColumnCount>& nameListHeaders() {
     return headers;
 }
 
-const std::array<int, NameListColumnCount>& nameListWidths() {
-    static const std::array<int, NameListColumnCount> widths = {60, 70, 80, 80, 70, 120, 50, 70};
-    return widths;
-}
-
 std::string gridNumbersText(const FiveGrids& g) {
     return std::to_string(g.heaven) + "," + std::to_string(g.person) + "," +
            std::to_string(g.earth) + "," + std::to_string(g.total) + "," + std::to_string(g.outer);

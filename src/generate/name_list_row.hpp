@@ -21,8 +21,6 @@ struct NameListRow {
 
 // Column headers (GBK): 编号 姓名 简体笔划 繁体笔划 五行 五格 三才 评分.
 const std::array<std::string, NameListColumnCount>& nameListHeaders();
-// Column widths in pixels, as the lists show them.
-const std::array<int, NameListColumnCount>& nameListWidths();
 
 // The five grid numbers as the 五格 column shows them: 天格,人格,地格,总格,外格.
 std::string gridNumbersText(const FiveGrids& grids);

@@ -67,6 +67,11 @@ void RecordedWindow::setClassicText(const std::string& text) {
     classicText = text;
 }
 
+void RecordedWindow::listEnglishNames(const std::vector<EnglishNameRow>& rows) {
+    std::lock_guard guard(mutex_);
+    englishNames = rows;
+}
+
 void RecordedWindow::progress(size_t, size_t) {
     std::lock_guard guard(mutex_);
     ++progressCalls;

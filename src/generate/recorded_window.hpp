@@ -28,6 +28,7 @@ public:
     void keepRows(ResultList list, size_t count) override;
     void arrangeRows(ResultList list, const std::vector<size_t>& order) override;
     void setClassicText(const std::string& text) override;
+    void listEnglishNames(const std::vector<EnglishNameRow>& rows) override;
     void progress(size_t done, size_t total) override;
     void charactersKeptOut(size_t count) override;
 
@@ -38,6 +39,7 @@ public:
     std::vector<GenerationPage> pagesShown;
     std::vector<std::pair<std::string, MessageIcon>> messages;
     std::string classicText;
+    std::vector<EnglishNameRow> englishNames;
     bool waitingShown = false;
     int waitingOpenings = 0;
     size_t progressCalls = 0;

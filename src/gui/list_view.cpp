@@ -7,7 +7,7 @@
 
 namespace qinghe {
 
-void setUpListView(QTableView* view, const std::vector<int>& columnWidths) {
+void setUpListView(QTableView* view, const std::vector<int>& columnWidths, const QStringList& samples) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,8 +32,11 @@ void setUpListView(QTableView* view, const std::vector<int>& columnWidths) {
         const QString header =
             view->model() ? view->model()->headerData(c, Qt::Horizontal).toString() : QString();
         const int width = static_cast<int>(columnWidths[column] * scale + 0.5);
-        view->setColumnWidth(c, std::max(width, metrics.horizontalAdvance(header) + 16));
+        const QString sample = c < samples.size() ? samples[c] : QString();
+        const int content = view->fontMetrics().horizontalAdvance(sample) + 16;
+        view->setColumnWidth(c, std::max({width, metrics.horizontalAdvance(header) + 16, content}));
     }
+    columnsHeader->setStretchLastSection(true);
 }
 
 }  // namespace qinghe

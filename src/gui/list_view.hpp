@@ -4,12 +4,16 @@
 // view has its model.
 #pragma once
 
+#include <QStringList>
 #include <vector>
 
 class QTableView;
 
 namespace qinghe {
 
-void setUpListView(QTableView* view, const std::vector<int>& columnWidths);
+// samples: for each column a text its cells may hold at their widest ("100000" for a number of a
+// list of 100,000 names): the column is made wide enough for it in the font shown. The last column
+// takes the room left when the list grows.
+void setUpListView(QTableView* view, const std::vector<int>& columnWidths, const QStringList& samples = {});
 
 }  // namespace qinghe

@@ -124,8 +124,11 @@ void NameListModel::editRows(const std::function<void(std::vector<NameListRow>&)
 }
 
 void NameListModel::configureView(QTableView* view) {
-    const auto& widths = nameListWidths();
-    setUpListView(view, std::vector<int>(widths.begin(), widths.end()));
+    // 编号 holds up to "100000" (the super-auspicious list), a name up to four characters.
+    setUpListView(view, {60, 70, 80, 80, 70, 120, 50, 70},
+                  {QStringLiteral("100000"), QStringLiteral("欧阳欧阳"), QStringLiteral("88"), QStringLiteral("88"),
+                   QStringLiteral("金木水火"), QStringLiteral("32,25,19,40,16"), QStringLiteral("金木水"),
+                   QStringLiteral("100")});
 }
 
 }  // namespace qinghe

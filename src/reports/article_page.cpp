@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "reports/page_text.hpp"
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
@@ -9,19 +10,6 @@ namespace {
 
 constexpr std::string_view kMarkOpen = "<span style=\"background-color:#FFE45C\">";
 constexpr std::string_view kMarkClose = "</span>";
-
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    forEachCharacter(text, [&](std::string_view c) {
-        if (c == "&") out += "&amp;";
-        else if (c == "<") out += "&lt;";
-        else if (c == ">") out += "&gt;";
-        else if (c == "\"") out += "&quot;";
-        else out += c;
-    });
-    return out;
-}
 
 char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -25,8 +25,9 @@ std::string converterProblem(const char* charset);
 
 // Where a character of a GBK text ends. Two rules exist, and every walk over GBK bytes uses one
 // of them by name:
-//  - Gbk: the encoding's own rule. A byte 0x81-0xFE followed by another byte starts a two-byte
-//    character; everything else (ASCII, and 0x80, CP936's euro sign) is one byte.
+//  - Gbk: the encoding's own rule. A byte 0x81-0xFE followed by a trail byte (0x40-0xFE but 0x7F)
+//    is a two-byte character; everything else (ASCII, 0x80, CP936's euro sign, and a lead byte
+//    without a trail, as before a line break) is one byte.
 //  - ByteAbove122: the program's historic cut of splitCharacters. Any byte above 122 followed by
 //    another byte starts a two-byte character, so the ASCII bytes { | } ~ and 127 take the byte
 //    after them too. Name generation keeps this rule because the lists it cuts are made with it.
@@ -35,8 +36,10 @@ enum class CharRule { Gbk, ByteAbove122 };
 // The length in bytes (1 or 2) of the character that starts at text[pos]; pos < text.size().
 inline size_t characterLength(std::string_view text, size_t pos, CharRule rule = CharRule::Gbk) {
     const unsigned char b = static_cast<unsigned char>(text[pos]);
-    const bool lead = rule == CharRule::Gbk ? b >= 0x81 && b <= 0xFE : b > 122;
-    return lead && pos + 1 < text.size() ? 2 : 1;
+    if (pos + 1 >= text.size()) return 1;
+    if (rule == CharRule::ByteAbove122) return b > 122 ? 2 : 1;
+    const unsigned char trail = static_cast<unsigned char>(text[pos + 1]);
+    return b >= 0x81 && b <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
 }
 
 // Calls visit(character) for each character of the text, in order.

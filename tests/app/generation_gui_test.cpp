@@ -30,20 +30,10 @@ namespace qinghe {
 namespace {
 
 using testing::MainWindowHarness;
+using testing::nextModalBox;
+using testing::waitFor;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// Handles events until done() holds; false after the time-out.
-template <class Done>
-bool waitFor(Done done, int milliseconds = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class GenerationWindowTest : public ::testing::Test {
 protected:
@@ -114,7 +104,7 @@ TEST_F(GenerationWindowTest, HighScoreJobSetsItsControls) {
 }
 
 TEST_F(GenerationWindowTest, SurnameWithoutChineseIsRefused) {
-    for (const char* surname : {"abc", "12", "李a", "欧阳明"}) {
+    for (const char* surname : {"ab", "12", "李a", "，李"}) {  // the box holds two characters at most
         h.find<QLineEdit>("编辑框_姓氏")->setText(u(surname));
         choose("单选框_高分起名");
         bool seen = testing::withModalBox([&] { button("按钮_起名")->click(); }, [](QMessageBox& box) {
@@ -178,6 +168,18 @@ TEST_F(GenerationWindowTest, ClassicNamesFillTheirPage) {
     QString text = h.find<QPlainTextEdit>("编辑框_经典名字")->toPlainText();
     EXPECT_TRUE(text.startsWith(u("李")));
     EXPECT_EQ(text.count(u("李")) >= 2900, true);  // of 2,910: a few hold an unfortunate character
+
+    // 欧阳 names stand in columns a row wide, never wrapped: 14 names and 14 tabs a line.
+    h.find<QLineEdit>("编辑框_姓氏")->setText(u("欧阳"));
+    h.window().showPage(PageModeSelection);
+    button("按钮_起名")->click();
+    auto* box = h.find<QPlainTextEdit>("编辑框_经典名字");
+    ASSERT_TRUE(waitFor([&] { return box->toPlainText().startsWith(u("欧阳")) && !h.window().generation().jobRunning(); }));
+    EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+    const QString firstLine = box->toPlainText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(firstLine.count(u("欧阳")), 14);
+    EXPECT_EQ(firstLine.count(QLatin1Char('\t')), 14);
+    EXPECT_GE(box->tabStopDistance(), box->fontMetrics().horizontalAdvance(u("欧阳欧阳")));
 }
 
 TEST_F(GenerationWindowTest, EmptySurnameIsRefused) {
@@ -216,24 +218,6 @@ TEST_F(GenerationWindowTest, GenerationCharacterDialogSetsAndCancels) {
     });
     EXPECT_FALSE(h.window().generationChar().enabled);
     EXPECT_TRUE(h.find<QLabel>("标签_设置辈份")->styleSheet().contains("96, 96, 96"));
-}
-
-// The modal message box that comes up while handling events, closed after inspect has seen it.
-// A timer looks for it, since the box runs an event loop of its own.
-bool nextModalBox(const std::function<void(QMessageBox&)>& inspect) {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll.stop();
-            seen = true;
-            inspect(*box);
-            box->done(QMessageBox::Ok);
-        }
-    });
-    poll.start();
-    return waitFor([&] { return seen; });
 }
 
 TEST_F(GenerationWindowTest, FinishedJobsLeaveNoWindowBehind) {

@@ -4,9 +4,9 @@
 // database is loaded it opens the name detail window of 李若溪 and writes its report, the page of
 // 溪 and the surname page (report.png, character.png, surname.png), the dictionary dialog
 // (dictionary.png), the article reader on 备孕百科 (articles.png) and the three steps of poetry
-// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png), then the end of the report with the sound
-// of the name (report-sound.png), the dialog 用字设置 (settings.png) and a high-score list of 李
-// for a boy, as it comes (highscore.png) and sorted by 评分 with "明" in its filter box
+// naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png), the English names proposed for 张杰
+// (english.png), the end of the report with the sound of the name (report-sound.png), the dialog
+// 用字设置 (settings.png) and the high-score list of 李 sorted by 评分 with "明" in its filter box
 // (list-tools.png). A tool for looking at the layouts and for the screenshots of the manual; it
 // is not part of the program.
 #include <QAction>
@@ -34,6 +34,7 @@
 #include "bazi/gui/bazi_page.hpp"
 #include "app/mode_selection_page.hpp"
 #include "generate/gui/character_settings_dialog.hpp"
+#include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "generate/gui/result_pages.hpp"
@@ -80,6 +81,40 @@ void grabPoetrySteps(qinghe::QingHeMain& window, const QString& out) {
     window.grab().save(out + QStringLiteral("/poetry-3.png"));
 }
 
+// A high-score list of 李 and the classic names of 欧阳, as a parent first sees them.
+void grabResultLists(qinghe::QingHeMain& window, const QString& out) {
+    if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    const std::pair<const char*, QRadioButton*> runs[] = {{"李", modes.单选框_高分起名}, {"欧阳", modes.单选框_经典起名}};
+    const char* files[] = {"/high-score.png", "/classic.png"};
+    for (size_t i = 0; i < 2; ++i) {
+        modes.编辑框_姓氏->setText(QString::fromUtf8(runs[i].first));
+        modes.组合框_名字个数->setCurrentIndex(1);
+        runs[i].second->click();
+        modes.按钮_起名->click();
+        waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+        QThread::msleep(100);
+        QApplication::processEvents();
+        window.grab().save(out + QString::fromUtf8(files[i]));
+    }
+}
+
+void grabEnglishNames(qinghe::QingHeMain& window, const QString& out) {
+    if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
+    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
+    modes.编辑框_姓氏->setText(QStringLiteral("张"));
+    modes.单选框_起英文名->click();
+    modes.按钮_起名->click();
+    qinghe::EnglishPage& english = *window.englishPage;
+    english.编辑框_英文名字->setText(QStringLiteral("杰"));
+    english.按钮_英文起名->click();
+    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/english.png"));
+}
+
+// The dialog 用字设置, and the high-score list that grabResultLists made, sorted by 评分 with
+// "明" in its filter box.
 void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
     if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
     {
@@ -91,24 +126,15 @@ void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
         QApplication::processEvents();
         dialog.grab().save(out + QStringLiteral("/settings.png"));
     }
-    qinghe::ModeSelectionPage& modes = *window.modeSelectionPage;
-    modes.编辑框_姓氏->setText(QStringLiteral("李"));
-    modes.组合框_性别->setCurrentIndex(0);
-    modes.组合框_名字个数->setCurrentIndex(1);
-    modes.单选框_高分起名->click();
-    modes.按钮_起名->click();
-    waitFor([&] { return !window.generation().jobRunning() && !window.generation().currentWindow(); });
-    QThread::msleep(300);
-    QApplication::processEvents();
-    window.grab().save(out + QStringLiteral("/highscore.png"));
+    window.showPage(qinghe::PageHighScore);
     QTableView* list = window.highScorePage->超级列表框_高分起名;
+    auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名"));
     list->horizontalHeader()->setSortIndicator(qinghe::ColScore, Qt::AscendingOrder);
-    if (auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名")))
-        filter->setText(QStringLiteral("明"));
+    if (filter) filter->setText(QStringLiteral("明"));
     QThread::msleep(200);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/list-tools.png"));
-    if (auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名"))) filter->clear();
+    if (filter) filter->clear();
     list->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
@@ -117,7 +143,7 @@ void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS]]]\n");
+        std::fprintf(stderr, "usage: grab-pages FOLDER [PROGRAM_FOLDER [SKIN [FONT_POINTS [WIDTHxHEIGHT]]]]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -136,6 +162,10 @@ int main(int argc, char* argv[]) {
     qinghe::QingHeMain window(database, programFolder);
     if (!window.startUp(guard)) return 1;
     if (argc > 3) qinghe::applySkin(QString::fromLocal8Bit(argv[3]).toInt());
+    if (argc > 5) {  // another window size, as a user sets it
+        const QStringList size = QString::fromLocal8Bit(argv[5]).split(QLatin1Char('x'));
+        if (size.size() == 2) window.resize(size[0].toInt(), size[1].toInt());
+    }
     QApplication::processEvents();
     QThread::msleep(300);
     QApplication::processEvents();
@@ -192,7 +222,9 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     if (auto* reader = window.findChild<qinghe::ArticleWindow*>(QStringLiteral("QingHeRead")))
         reader->grab().save(out + QStringLiteral("/articles.png"));
+    grabResultLists(window, out);
     grabPoetrySteps(window, out);
+    grabEnglishNames(window, out);
     grabNameLists(window, out);
     window.showPage(qinghe::PageModeSelection);
     window.close();

@@ -25,8 +25,7 @@ MainWindowHarness::MainWindowHarness(bool withDatabase, const std::filesystem::p
 MainWindowHarness::~MainWindowHarness() { window_.reset(); }
 
 bool MainWindowHarness::start() {
-    guard_ = std::make_unique<SingleInstanceGuard>(
-        QString::fromStdString((runtime_.path() / "qinghe.lock").string()));
+    guard_ = std::make_unique<SingleInstanceGuard>();  // beside the settings file in config_
     window_ = std::make_unique<QingHeMain>(database_, QString::fromStdString(program_.path().string()));
     return window_->startUp(*guard_);
 }
@@ -67,11 +66,13 @@ std::string MainWindowHarness::readSettings() const {
     return text.str();
 }
 
-bool withModalBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& inspect) {
-    bool seen = false;
-    QTimer poll;
+namespace {
+
+// A timer that looks for a modal message box every 10 ms (a box runs an event loop of its own),
+// hands it to inspect, closes it and sets seen.
+void watchForModalBox(QTimer& poll, bool& seen, const std::function<void(QMessageBox&)>& inspect) {
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &seen, inspect] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             poll.stop();
             seen = true;
@@ -80,9 +81,24 @@ bool withModalBox(const std::function<void()>& action, const std::function<void(
         }
     });
     poll.start();
+}
+
+}  // namespace
+
+bool withModalBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    watchForModalBox(poll, seen, inspect);
     action();
     poll.stop();
     return seen;
+}
+
+bool nextModalBox(const std::function<void(QMessageBox&)>& inspect) {
+    bool seen = false;
+    QTimer poll;
+    watchForModalBox(poll, seen, inspect);
+    return waitFor([&] { return seen; });
 }
 
 void processEventsFor(int milliseconds) {

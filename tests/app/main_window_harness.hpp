@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -57,7 +58,23 @@ private:
 // Returns false when no box came up.
 bool withModalBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& inspect);
 
+// Waits for the modal message box that comes up while events are handled (a job's message, say),
+// hands it to inspect and closes it. False when none came within thirty seconds.
+bool nextModalBox(const std::function<void(QMessageBox&)>& inspect);
+
 // Lets queued calls (the loader's messages) arrive for a while.
 void processEventsFor(int milliseconds);
+
+// Handles events until done() holds; false after the time-out.
+template <class Done>
+bool waitFor(Done done, int milliseconds = 30000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
 
 }  // namespace qinghe::testing

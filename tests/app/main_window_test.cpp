@@ -430,6 +430,8 @@ TEST(MainWindow, SavedNamesAddDeleteAndMenu) {
     w.savedNamesPage->addSavedName(row, gbk("李"), gbk("三"));  // already there
     ASSERT_EQ(model->rowCount(), 5);
     EXPECT_EQ(model->row(4).columns[ColScore], "88");
+    // The saved names are on the disk at once, before any orderly end.
+    EXPECT_NE(h.readSettings().find(gbk("|李 五;")), std::string::npos);
 
     // Nothing selected: 删除记录 does nothing.
     QAction* remove = h.find<QAction>("删除记录");
@@ -514,12 +516,30 @@ TEST(MainWindow, LoaderFailureShowsAnErrorBoxAndTheWindowStays) {
     }
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->text(), u("将磁盘数据库附加到内存数据库失败！"));
+    // The loader's message, then the file it could not load.
+    EXPECT_EQ(box->text(), u("将磁盘数据库附加到内存数据库失败！\n") + h.window().databaseFile());
     EXPECT_TRUE(h.window().isVisible());
     EXPECT_FALSE(h.database().isOpen());
     h.window().runToolbarCommand(6);  // still usable
     EXPECT_EQ(h.window().currentPage(), PageSavedNames);
     box->close();
+}
+
+TEST(MainWindow, TextBoxesTakeOnlyGbkTextOfTheirLength) {
+    MainWindowHarness h;
+    ASSERT_TRUE(h.start());
+    const std::pair<const char*, int> boxes[] = {
+        {"编辑框_姓氏", 2}, {"编辑框_评分姓氏", 2}, {"编辑框_评分名字", 4},
+        {"编辑框_英文姓氏", 2}, {"编辑框_英文名字", 4}, {"编辑框_组合的字", 100}};
+    for (const auto& [name, length] : boxes) {
+        auto* box = h.find<QLineEdit>(name);
+        box->clear();
+        box->insert(u("王😀"));  // refused whole, as typed or pasted
+        EXPECT_EQ(box->text(), QString()) << name;
+        box->insert(QString(length + 5, QChar(0x660E)));  // 明 beyond the length
+        EXPECT_EQ(box->text().size(), length) << name;
+        box->clear();
+    }
 }
 
 TEST(MainWindow, AboutBox) {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QTableView>
 
 #include "store/gbk_text.hpp"
@@ -29,8 +30,12 @@ TEST(NameListModel, HeadersWidthsTextAndRowImage) {
     QTableView view;
     view.setModel(&model);
     NameListModel::configureView(&view);
-    const auto& widths = nameListWidths();
-    for (int c = 0; c < 8; ++c) EXPECT_EQ(view.columnWidth(c), widths[c]);
+    // Columns fit their widest contents: the number of the 100,000th name, a four-character name.
+    const QFontMetrics metrics = view.fontMetrics();
+    EXPECT_GT(view.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("100000")));
+    EXPECT_GT(view.columnWidth(1), metrics.horizontalAdvance(QString::fromUtf8("欧阳欧阳")));
+    EXPECT_GE(view.columnWidth(5), 120);
+    EXPECT_TRUE(view.horizontalHeader()->stretchLastSection());  // the last column grows with the list
 }
 
 TEST(NameListModel, PrepareFillKeepAndSortAHundredThousandRows) {

@@ -32,19 +32,9 @@ namespace qinghe {
 namespace {
 
 using testing::MainWindowHarness;
+using testing::waitFor;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <class Done>
-bool waitFor(Done done, int milliseconds = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class PoetryWindowTest : public ::testing::Test {
 protected:

@@ -32,20 +32,10 @@ namespace qinghe {
 namespace {
 
 using testing::MainWindowHarness;
+using testing::waitFor;
 using testing::withModalBox;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
-
-template <class Done>
-bool waitFor(Done done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class ReportWindowsTest : public ::testing::Test {
 protected:

@@ -81,6 +81,12 @@ TEST(SavedNames, RestoringOddValues) {
             EXPECT_EQ(records[i].columns[ColNumber], std::to_string(i + 1));
         }
     }
+    // A stray lead byte (a damaged file) is stored as "?", so it cannot swallow the "|" after it.
+    const std::string damaged = "\xD0;1;2;3;4;5;6|" + gbk("李 明;1|");
+    const std::string stored = savedNamesToText(restoreSavedNames(damaged));
+    EXPECT_EQ(stored.substr(0, 2), "?;");
+    EXPECT_EQ(savedNamesToText(restoreSavedNames(stored)), stored);
+    EXPECT_EQ(restoreSavedNames(stored).size(), 2u);
     // Missing fields are empty, extra ones dropped.
     const auto shortRecord = restoreSavedNames(gbk("李 明;12|"));
     EXPECT_EQ(shortRecord[0].columns[ColSimplifiedStrokes], "12");

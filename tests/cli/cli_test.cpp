@@ -122,6 +122,37 @@ TEST_F(CliTest, PagesRefuseBadInput) {
     }
 }
 
+TEST_F(CliTest, InputsThatCannotMakeANameAreRefusedQuickly) {
+    std::string ming;
+    for (int i = 0; i < 34200; ++i) ming += "明";
+    std::string hundredOne;
+    for (int i = 0; i < 101; ++i) hundredOne += "明";
+    const std::vector<std::vector<std::string>> bad = {
+        {"generate", "combination", "--surname", "李", "--chars", ming},
+        {"generate", "combination", "--surname", "李", "--chars", hundredOne},
+        {"generate", "combination", "--surname", ming, "--chars", "明亮轩"},
+        {"generate", "high", "--surname", std::string(100000, 'a')},
+        {"generate", "high", "--surname", "abc"}, {"generate", "high", "--surname", "12"},
+        {"generate", "high", "--surname", "欧阳明"}, {"score", "abc", "明"},
+        {"score", "王", "😀"}, {"char", "𠀀"}, {"generate", "high", "--surname", "李", "--gen-char", "😀", "--gen-pos", "2"},
+        {"generate", "high", "--surname", "李", "--seed", "1x"}, {"generate", "high", "--surname", "李", "--seed", "-1"},
+        {"generate", "high", "--surname", "李", "--seed", "1e3"}, {"generate", "high", "--surname", "李", "--seed", "4294967296"},
+        {"generate", "super", "--surname", "李", "--all-required", "金", "--all-forbidden", "金"},
+        {"generate", "super", "--surname", "李", "--all-forbidden", "金木水火土"},
+        {"generate", "super", "--surname", "李", "--second", "金", "--all-required", "木"}};
+    for (const auto& args : bad) {
+        CommandResult r = cli(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1] << " " << r.err.substr(0, 200);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 200);
+        EXPECT_LT(r.err.size(), 300u);  // an echoed argument is cut short
+        EXPECT_EQ(r.out, "");
+    }
+    // Control characters in an echoed argument are shown escaped.
+    CommandResult r = cli({"generate", "high\x1b[2J\n", "--surname", "李"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("high\\x1B[2J\\x0A"), std::string::npos) << r.err;
+}
+
 TEST_F(CliTest, MissingDatabaseGivesTheLoaderMessageAndStatusOne) {
     CommandResult r = runCommand(QINGHE_CLI, {"--db", (folder.path() / "none.db").string(),
                                               "score", "王", "明"});

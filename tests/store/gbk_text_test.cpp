@@ -39,6 +39,7 @@ TEST(GbkText, CharacterBoundaries) {
         {gbk("李{明"), {gbk("李"), "{", gbk("明")}},
         {"\x80" + gbk("明"), {"\x80", gbk("明")}},  // CP936's euro sign is one byte
         {gbk("明") + "\xB0", {gbk("明"), "\xB0"}},  // a lead byte at the end stands alone
+        {"\xB0\n" + gbk("明"), {"\xB0", "\n", gbk("明")}},  // and so does one before a line break
         {"", {}},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/text_list_model.hpp"
 
@@ -22,8 +23,10 @@ EnglishPage::EnglishPage(QWidget* parent) : QWidget(parent) {
     分组框9 = group(QString(), this, "分组框9");
     透明标签18 = label(QStringLiteral("姓氏:"), 分组框9, "透明标签18");
     编辑框_英文姓氏 = named(new QLineEdit(分组框9), "编辑框_英文姓氏");
+    limitTextBox(编辑框_英文姓氏, kSurnameLength);
     透明标签19 = label(QStringLiteral("名字:"), 分组框9, "透明标签19");
     编辑框_英文名字 = named(new QLineEdit(分组框9), "编辑框_英文名字");
+    limitTextBox(编辑框_英文名字, kGivenNameLength);
     const int nameWidth = 编辑框_英文姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧")) + 12;
     编辑框_英文姓氏->setFixedWidth(nameWidth);
     编辑框_英文名字->setFixedWidth(nameWidth);
@@ -38,8 +41,13 @@ EnglishPage::EnglishPage(QWidget* parent) : QWidget(parent) {
     组合框_日子1 = named(new QComboBox(分组框9), "组合框_日子1");
     透明标签20 = label(QStringLiteral("-"), 分组框9, "透明标签20");
     组合框_时间1 = named(new QComboBox(分组框9), "组合框_时间1");
-    for (QComboBox* list : {组合框_日子1, 组合框_时间1})
+    // The letters of the English names proposed, from the first list to the second; 3 also takes
+    // shorter names and 6 longer ones, so 3 to 6, as the page opens, takes them all.
+    for (QComboBox* list : {组合框_日子1, 组合框_时间1}) {
         list->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+        list->setToolTip(QStringLiteral("英文名字的字母个数：3 含更短的名字，6 含更长的名字"));
+    }
+    组合框_时间1->setCurrentIndex(3);
     按钮_英文起名 = button(QStringLiteral("生成"), 分组框9, "按钮_英文起名");
     auto* inputs = new QHBoxLayout(分组框9);
     inputs->setSpacing(4);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
@@ -41,7 +42,7 @@ GenerationCharDialog::GenerationCharDialog(GenerationCharSetting& setting, QWidg
     按钮_辈份取消 = named(new QPushButton(QString::fromUtf8("取消")), "按钮_辈份取消");
     透明标签3->setWordWrap(true);
     for (QLineEdit* box : {编辑框_第二个字, 编辑框_第三个字}) {
-        box->setMaxLength(4);
+        limitTextBox(box, 4);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString::fromUtf8("字字字")) + 12);
     }
 

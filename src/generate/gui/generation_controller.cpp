@@ -20,6 +20,7 @@
 #include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
 #include "generate/gui/character_settings_dialog.hpp"
+#include "generate/gui/english_controller.hpp"
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/list_export.hpp"
@@ -84,6 +85,7 @@ GenerationController::GenerationController(GenerationHost& host, GenerationPages
       host_(host),
       pages_(pages),
       poetry_(new PoetryController(host, *pages.poetry, this)),
+      english_(new EnglishController(host, *pages.english, [this] { startJob(GenerationMode::English); }, this)),
       waiting_(new WaitingWindow(host.hostWindow())),
       progressLabel_(new QLabel),
       keptOutLabel_(new QLabel) {
@@ -163,7 +165,7 @@ QTableView* GenerationController::listView(ResultList list) const {
 
 void GenerationController::openCharacterSettings() {
     CharacterSettingsDialog dialog(host_.characterSettings(), host_.hostWindow());
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted) emit characterSettingsChanged();
 }
 
 void GenerationController::startRequested(GenerationMode mode) {
@@ -287,6 +289,7 @@ GenerationInputs GenerationController::takeInputs() const {
                              : nickname->单选框_阿A型->isChecked() ? NicknamePattern::APrefix
                                                                    : NicknamePattern::Double;
     inputs.poemGrid = pages_.poetry->grid();
+    inputs.english = english_->inputs();
     inputs.characterSettings = host_.characterSettings();
     return inputs;
 }
@@ -310,10 +313,9 @@ void GenerationController::startJob(GenerationMode mode) {
         QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, host_.hostWindow());
         box.exec();
     };
-    targets.setClassicText = [this](const std::string& text) {
-        pages_.classic->编辑框_经典名字->setPlainText(toQString(text));
-    };
+    targets.setClassicText = [this](const std::string& text) { pages_.classic->showNames(toQString(text)); };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };
+    targets.listEnglishNames = [this](const std::vector<EnglishNameRow>& rows) { english_->showNames(rows); };
     targets.charactersKeptOut = [this](size_t count) {
         keptOutLabel_->setText(QString::fromUtf8("已按用字设置排除 %1 个字").arg(count));
         keptOutLabel_->show();
@@ -427,4 +429,5 @@ void GenerationController::togglePause(QPushButton* pauseButton, QPushButton* ex
         exportButton->setEnabled(false);
     }
 }
+
 }  // namespace qinghe

@@ -27,6 +27,7 @@ namespace qinghe {
 
 class ClassicPage;
 class CombinationPage;
+class EnglishController;
 class EnglishPage;
 class GenerationHost;
 class HighScorePage;
@@ -85,6 +86,8 @@ public:
 
     // The poet and poem lists, the preview and the grid of the poetry page.
     PoetryController& poetry() { return *poetry_; }
+    // The page 起英文名: its search and the voice that says its names.
+    EnglishController& english() { return *english_; }
 
     // The dialog 用字设置, modal; its settings hold for the jobs started afterwards.
     void openCharacterSettings();
@@ -102,6 +105,8 @@ signals:
                     const QString& source);
     // 收藏 on a name of a result list: it goes to 起名记录 without its report being opened.
     void nameSaved(const NameListRow& row, const std::string& surname, const std::string& given);
+    // 用字设置 was confirmed: the settings may have changed.
+    void characterSettingsChanged();
 
 private:
     QTableView* listView(ResultList list) const;
@@ -124,6 +129,7 @@ private:
     GenerationHost& host_;
     GenerationPages pages_;
     PoetryController* poetry_;
+    EnglishController* english_;
     GenerationWorker worker_;
     WaitingWindow* waiting_;
     QLabel* progressLabel_;

@@ -94,11 +94,10 @@ void GenerationController::exportSuperAuspicious() {
 }
 
 void GenerationController::exportClassic() {
-    // The text box keeps line breaks as "\n"; the file has the CR LF of the names' layout. Every
-    // name is followed by two blanks.
-    QString text = pages_.classic->编辑框_经典名字->toPlainText();
+    // The file holds the names as the job laid them out (CR LF, every name followed by blanks),
+    // not the tab-aligned text of the page.
+    const QString& text = pages_.classic->namesText();
     const size_t names = static_cast<size_t>(text.count(QStringLiteral("  ")));
-    text.replace(QChar('\n'), QStringLiteral("\r\n"));
     exportAndOpen(host_.hostWindow(), host_.hostStatusBar(), exportFolder() + "/" + kClassicExportFile, toGbk(text),
                   names);
 }

@@ -36,6 +36,9 @@ public:
     virtual QStatusBar* hostStatusBar() = 0;
     // The folder that holds data/ (the exports go there when it can be written).
     virtual QString programFolder() = 0;
+    // The address of the dictionary service that says English names (the setting 发音网址), or
+    // empty for the program's own voice.
+    virtual QString pronunciationAddress() = 0;
 };
 
 }  // namespace qinghe

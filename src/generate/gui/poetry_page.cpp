@@ -18,6 +18,7 @@
 #include "generate/gui/result_pages.hpp"
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
@@ -30,9 +31,11 @@ PoetryPage::PoetryPage(QWidget* parent) : QWidget(parent) {
     // 选取诗词: poet, poem, preview.
     auto* choose = new QWidget;
     编辑框_诗人筛选 = named(new QLineEdit(choose), "编辑框_诗人筛选");
+    limitTextBox(编辑框_诗人筛选, 20);
     编辑框_诗人筛选->setPlaceholderText(QStringLiteral("筛选诗人，如：李"));
     编辑框_诗人筛选->setClearButtonEnabled(true);
     编辑框_诗词筛选 = named(new QLineEdit(choose), "编辑框_诗词筛选");
+    limitTextBox(编辑框_诗词筛选, 50);
     编辑框_诗词筛选->setPlaceholderText(QStringLiteral("筛选诗题或诗句，如：明月"));
     编辑框_诗词筛选->setClearButtonEnabled(true);
     auto* poets = new TextListModel({QStringLiteral("编号"), QStringLiteral("诗人")}, {50, 80}, choose);

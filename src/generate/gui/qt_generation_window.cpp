@@ -150,6 +150,10 @@ void QtGenerationWindow::setClassicText(const std::string& text) {
     post([this, text] { targets_.setClassicText(text); }, true);
 }
 
+void QtGenerationWindow::listEnglishNames(const std::vector<EnglishNameRow>& rows) {
+    post([this, rows] { targets_.listEnglishNames(rows); }, false);
+}
+
 void QtGenerationWindow::progress(size_t done, size_t total) {
     std::lock_guard lock(mutex_);
     progressDone_ = done;

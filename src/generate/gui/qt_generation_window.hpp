@@ -32,6 +32,7 @@ struct GenerationTargets {
     std::function<void(const std::string& text)> setClassicText;
     std::function<void(size_t done, size_t total)> progress;
     std::function<void(size_t count)> charactersKeptOut;
+    std::function<void(const std::vector<EnglishNameRow>& rows)> listEnglishNames;
 };
 
 class QtGenerationWindow : public QObject, public FixedInputsWindow {
@@ -52,6 +53,7 @@ public:
     void keepRows(ResultList list, size_t count) override;
     void arrangeRows(ResultList list, const std::vector<size_t>& order) override;
     void setClassicText(const std::string& text) override;
+    void listEnglishNames(const std::vector<EnglishNameRow>& rows) override;
     void progress(size_t done, size_t total) override;
     void charactersKeptOut(size_t count) override;
 

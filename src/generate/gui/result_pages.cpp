@@ -10,10 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 
 namespace qinghe {
@@ -41,7 +43,8 @@ HighScorePage::HighScorePage(QWidget* parent) : QWidget(parent) {
 CombinationPage::CombinationPage(QWidget* parent) : QWidget(parent) {
     QGroupBox* input = group(QStringLiteral("请在此处输入要组合的字"), this, "分组框_组合的字");
     编辑框_组合的字 = named(new QLineEdit(input), "编辑框_组合的字");
-    编辑框_组合的字->setPlaceholderText(QStringLiteral("例如：明亮思远"));
+    limitTextBox(编辑框_组合的字, kCombinationLength);
+    编辑框_组合的字->setPlaceholderText(QStringLiteral("例如：明亮思远（最多 100 个字）"));
     按钮_组合起名 = button(QStringLiteral("生成"), input, "按钮_组合起名");
     按钮_组合用字 = button(characterSettingsCaption(), input, "按钮_组合用字");
     auto* inputLayout = new QHBoxLayout(input);
@@ -84,6 +87,7 @@ NicknamePage::NicknamePage(QWidget* parent) : QWidget(parent) {
 ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     编辑框_经典名字 = named(new QPlainTextEdit(this), "编辑框_经典名字");
     编辑框_经典名字->setReadOnly(true);
+    编辑框_经典名字->setLineWrapMode(QPlainTextEdit::NoWrap);
     按钮_经典生成 = button(QStringLiteral("不满意?再生成一次"), this, "按钮_经典生成");
     按钮_经典导出 = button(QStringLiteral("导出"), this, "按钮_经典导出");
     按钮_经典用字 = button(characterSettingsCaption(), this, "按钮_经典用字");
@@ -96,6 +100,17 @@ ClassicPage::ClassicPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(编辑框_经典名字, 1);
     layout->addLayout(buttons);
+}
+
+void ClassicPage::showNames(const QString& text) {
+    names_ = text;
+    // Each name ends at a tab stop one blank wider than the longest name there can be (a
+    // two-character surname and a two-character given name).
+    const QFontMetrics metrics = 编辑框_经典名字->fontMetrics();
+    编辑框_经典名字->setTabStopDistance(metrics.horizontalAdvance(QStringLiteral("欧阳欧阳  ")));
+    QString shown = text;
+    shown.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("\t"));
+    编辑框_经典名字->setPlainText(shown);
 }
 
 SuperAuspiciousPage::SuperAuspiciousPage(QWidget* parent) : QWidget(parent) {

@@ -57,10 +57,20 @@ class ClassicPage : public QWidget {
     Q_OBJECT
 public:
     explicit ClassicPage(QWidget* parent = nullptr);
+
+    // Shows the names of a classic run (the job's text: names followed by blanks, rows ended by
+    // an empty line) in columns as wide as the longest name, so that 欧阳 names never wrap.
+    void showNames(const QString& text);
+    // The names as the job made them, for the export.
+    const QString& namesText() const { return names_; }
+
     QPlainTextEdit* 编辑框_经典名字;
     QPushButton* 按钮_经典生成;
     QPushButton* 按钮_经典导出;
     QPushButton* 按钮_经典用字;
+
+private:
+    QString names_;
 };
 
 class SuperAuspiciousPage : public QWidget {

@@ -29,6 +29,7 @@
 #include "gui/database_guard.hpp"
 #include "gui/list_view.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 #include "reports/article_page.hpp"
@@ -60,6 +61,7 @@ ArticleWindow::ArticleWindow(NameDatabase& database, QString programFolder, QWid
     分组框4->setFrameShape(QFrame::HLine);
     分组框4->setFrameShadow(QFrame::Sunken);
     编辑框_文章搜索 = named(new QLineEdit(central), "编辑框_文章搜索");
+    limitTextBox(编辑框_文章搜索, 50);
     编辑框_文章搜索->setPlaceholderText(QStringLiteral("输入文字筛选标题，回车搜索全文"));
     编辑框_文章搜索->setClearButtonEnabled(true);
     超级列表框_文章阅读 = named(new QTableView(central), "超级列表框_文章阅读");

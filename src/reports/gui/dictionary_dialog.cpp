@@ -10,6 +10,7 @@
 #include "gui/data_folder.hpp"
 #include "gui/database_guard.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "reports/page_files.hpp"
@@ -31,6 +32,7 @@ DictionaryDialog::DictionaryDialog(NameDatabase& db, QString programFolder, QWid
     setObjectName(QStringLiteral("QingHeWord"));
     setWindowTitle(QStringLiteral("汉字查询"));
     编辑框1 = named(new QLineEdit(this), "编辑框1");
+    limitTextBox(编辑框1, 10);
     按钮_查询 = button(QStringLiteral("查询"), this, "按钮_查询");
     按钮_查询->setDefault(true);
     auto* row = new QHBoxLayout;

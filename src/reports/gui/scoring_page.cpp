@@ -16,6 +16,7 @@
 #include "gui/database_guard.hpp"
 #include "gui/name_list_model.hpp"
 #include "gui/named_widget.hpp"
+#include "gui/text_box_limits.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
 #include "reports/gui/name_detail_window.hpp"
@@ -37,6 +38,8 @@ ScoringPage::ScoringPage(NameDatabase& db, QString programFolder, QWidget* paren
     QGroupBox* input = group(QString(), this, "分组框_评分输入");
     编辑框_评分姓氏 = named(new QLineEdit(input), "编辑框_评分姓氏");
     编辑框_评分名字 = named(new QLineEdit(input), "编辑框_评分名字");
+    limitTextBox(编辑框_评分姓氏, kSurnameLength);
+    limitTextBox(编辑框_评分名字, kGivenNameLength);
     const int nameWidth = 编辑框_评分姓氏->fontMetrics().horizontalAdvance(QStringLiteral("欧阳欧阳")) + 12;
     编辑框_评分姓氏->setFixedWidth(nameWidth);
     编辑框_评分名字->setFixedWidth(nameWidth);
