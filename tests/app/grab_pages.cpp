@@ -6,8 +6,8 @@
 // (dictionary.png), the article reader on 备孕百科 (articles.png) and the three steps of poetry
 // naming (李, 诗经, 关雎: poetry-1.png … poetry-3.png), the English names proposed for 张杰
 // (english.png), the end of the report with the sound of the name (report-sound.png), the dialog
-// 用字设置 (settings.png) and the high-score list of 李 sorted by 评分 with "明" in its filter box
-// (list-tools.png). A tool for looking at the layouts and for the screenshots of the manual; it
+// 用字设置 (settings.png) and the high-score list of 李 sorted by 评分 and filtered by one of its
+// characters (list-tools.png). A tool for looking at the layouts and for the screenshots of the manual; it
 // is not part of the program.
 #include <QAction>
 #include <QApplication>
@@ -113,8 +113,8 @@ void grabEnglishNames(qinghe::QingHeMain& window, const QString& out) {
     window.grab().save(out + QStringLiteral("/english.png"));
 }
 
-// The dialog 用字设置, and the high-score list that grabResultLists made, sorted by 评分 with
-// "明" in its filter box.
+// The dialog 用字设置, and the high-score list that grabResultLists made, sorted by 评分 with the
+// first given character of its first name in its filter box.
 void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
     if (window.loadStatus().state() != qinghe::LoadStatus::State::Ready) return;
     {
@@ -129,8 +129,9 @@ void grabNameLists(qinghe::QingHeMain& window, const QString& out) {
     window.showPage(qinghe::PageHighScore);
     QTableView* list = window.highScorePage->超级列表框_高分起名;
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("筛选框_超级列表框_高分起名"));
+    const QString first = list->model()->index(0, qinghe::ColName).data().toString().mid(1, 1);
     list->horizontalHeader()->setSortIndicator(qinghe::ColScore, Qt::AscendingOrder);
-    if (filter) filter->setText(QStringLiteral("明"));
+    if (filter) filter->setText(first);
     QThread::msleep(200);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/list-tools.png"));
