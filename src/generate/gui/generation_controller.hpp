@@ -49,6 +49,9 @@ struct GenerationPages {
     ClassicPage* classic = nullptr;
 };
 
+// The caption of the pause buttons while a job may run (继续 while it is paused).
+inline QString pauseCaption() { return QStringLiteral("暂停"); }
+
 class GenerationController : public QObject {
     Q_OBJECT
 
