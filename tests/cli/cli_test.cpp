@@ -170,6 +170,15 @@ TEST_F(CliTest, DatabaseInAFolderWhoseNameIsNotGbk) {
     EXPECT_NE(r.out.find("汉字\t明\n"), std::string::npos);
 }
 
+TEST_F(CliTest, DamagedDatabaseGivesStatusOne) {
+    auto damaged = testing::writeFixtureDatabase(folder.path() / "damaged.db", testing::defaultFixtureCharacters(),
+                                                 "update QH_CNWord set 繁体笔画数 = 100000;");
+    CommandResult r = runCommand(QINGHE_CLI, {"--db", damaged.string(), "score", "王", "明"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("笔画数"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("damaged.db"), std::string::npos) << r.err;
+}
+
 TEST_F(CliTest, HelpNamesEveryCommand) {
     CommandResult r = runCommand(QINGHE_CLI, {"--help"});
     EXPECT_EQ(r.status, 0);

@@ -86,6 +86,24 @@ TEST(DatabaseLoader, AnyFolderNameWorksQuotesAndChineseIncluded) {
     EXPECT_TRUE(load(db, file).ok);
 }
 
+TEST(DatabaseLoader, DataThatCannotBeRightIsRefused) {
+    // A damaged file: stroke counts the grid arithmetic cannot take, or no characters at all.
+    const std::pair<const char*, const char*> cases[] = {
+        {"update QH_CNWord set 繁体笔画数 = 2147483647 where 汉字 = '明';", "笔画数不在 0 到 99 之间"},
+        {"update QH_CNWord set 简体笔画数 = -5 where 汉字 = '王';", "笔画数不在 0 到 99 之间"},
+        {"delete from QH_CNWord;", "数据库不完整"}};
+    for (const auto& [sql, expected] : cases) {
+        TempFolder folder;
+        auto file = testing::writeFixtureDatabase(folder.path() / "namedata.db", testing::defaultFixtureCharacters(), sql);
+        NameDatabase db;
+        LoadResult r = load(db, file);
+        EXPECT_FALSE(r.ok) << sql;
+        ASSERT_EQ(r.messages.size(), 1u) << sql;
+        EXPECT_NE(r.messages[0].find(expected), std::string::npos) << r.messages[0];
+        EXPECT_FALSE(db.isOpen());
+    }
+}
+
 TEST(DatabaseLoader, FileThatIsNotADatabaseIsReported) {
     TempFolder folder;
     auto file = folder.path() / "namedata.db";
