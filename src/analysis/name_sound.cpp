@@ -20,9 +20,10 @@ const std::vector<ToneVowel>& toneVowels() {
         const std::pair<const char*, char> rows[] = {{"āáǎà", 'a'}, {"ēéěè", 'e'}, {"īíǐì", 'i'},
                                                      {"ōóǒò", 'o'}, {"ūúǔù", 'u'}, {"ǖǘǚǜ", 'v'}};
         std::vector<ToneVowel> all;
-        for (const auto& [marked, letter] : rows) {
+        for (const auto& row : rows) {
+            const char letter = row.second;
             int tone = 1;
-            forEachCharacter(gbk(marked), [&](std::string_view c) { all.push_back({std::string(c), letter, tone++}); });
+            forEachCharacter(gbk(row.first), [&](std::string_view c) { all.push_back({std::string(c), letter, tone++}); });
         }
         all.push_back({gbk("ü"), 'v', 0});
         all.push_back({gbk("ê"), 'e', 0});
