@@ -188,7 +188,8 @@ TEST_F(ReportWindowsTest, ScoringAsksForBothPartsAndListsEachNameOnce) {
         const char* given;
         const char* prompt;
     } prompts[] = {{"", "", "请输入姓氏"}, {"", "明", "请输入姓氏"}, {" 　", "明", "请输入姓氏"},
-                   {"王", "", "请输入名字"}, {"王", "  ", "请输入名字"}};
+                   {"王", "", "请输入名字"}, {"王", "  ", "请输入名字"},
+                   {"ab", "明", "姓氏请输入一到两个汉字。"}, {"12", "明", "姓氏请输入一到两个汉字。"}};
     for (const auto& p : prompts) {
         page->编辑框_评分姓氏->setText(u(p.surname));
         page->编辑框_评分名字->setText(u(p.given));

@@ -105,6 +105,7 @@ void ScoringPage::scoreName() {
     // A part of only spaces has no character to score, like an empty one.
     if (splitCharacters(surname).empty()) return prompt(QStringLiteral("请输入姓氏"));
     if (splitCharacters(given).empty()) return prompt(QStringLiteral("请输入名字"));
+    if (!isSurnameText(surname)) return prompt(QStringLiteral("姓氏请输入一到两个汉字。"));
 
     NameReport report;
     if (!readGuarded(this, [&] { report = buildNameReport(db_, surname, given); })) return;
