@@ -4,21 +4,12 @@
 #include "store/table_schema.hpp"
 
 namespace qinghe {
-namespace {
-
-int codeOf(std::string_view ch) {
-    if (ch.size() != 2) return -1;
-    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
-}
-
-}  // namespace
-
 CharacterLevels CharacterLevels::read(NameDatabase& db) {
     static const std::string sql = gbk("select * from QH_规范汉字");
     CharacterLevels levels;
     NameDatabase::Statement row = db.query(sql);
     for (; row.onRow(); db.next(row)) {
-        const int code = codeOf(db.columnText(row, level_col::Character));
+        const int code = twoByteCode(db.columnText(row, level_col::Character));
         const int level = db.columnInt(row, level_col::Level);
         if (code >= 0 && level >= 1 && level <= 3) levels.byCode_[static_cast<size_t>(code)] = static_cast<uint8_t>(level);
     }
@@ -27,7 +18,7 @@ CharacterLevels CharacterLevels::read(NameDatabase& db) {
 }
 
 int CharacterLevels::of(std::string_view character) const {
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     return code < 0 ? 0 : byCode_[static_cast<size_t>(code)];
 }
 

@@ -3,22 +3,13 @@
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
-namespace {
-
-int codeOf(std::string_view ch) {
-    if (ch.size() != 2) return -1;
-    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
-}
-
-}  // namespace
-
 PinyinInitials PinyinInitials::read(NameDatabase& db) {
     // Two columns only: the rows' long explanations are not needed.
     static const std::string sql = gbk("select 汉字, 拼音1 from QH_CNWord");
     PinyinInitials initials;
     NameDatabase::Statement row = db.query(sql);
     for (; row.onRow(); db.next(row)) {
-        const int code = codeOf(db.columnText(row, 0));
+        const int code = twoByteCode(db.columnText(row, 0));
         const std::string pinyin = db.columnText(row, 1);
         if (code < 0 || pinyin.empty()) continue;
         const char letter = pinyin[0];
@@ -30,7 +21,7 @@ PinyinInitials PinyinInitials::read(NameDatabase& db) {
 }
 
 char PinyinInitials::of(std::string_view character) const {
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     return code < 0 ? 0 : byCode_[static_cast<size_t>(code)];
 }
 

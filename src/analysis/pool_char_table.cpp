@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "store/gbk_text.hpp"
+
 namespace qinghe {
-namespace {
-
-inline int codeOf(const std::string& ch) {
-    if (ch.size() != 2) return -1;
-    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
-}
-
-}  // namespace
 
 void PoolCharTable::clear() {
     records_.clear();
@@ -23,13 +17,13 @@ void PoolCharTable::resize(size_t n) {
 }
 
 void PoolCharTable::set(size_t position, CharInfo record) {
-    int oldCode = codeOf(records_[position].character);
+    int oldCode = twoByteCode(records_[position].character);
     records_[position] = std::move(record);
     if (oldCode >= 0 && firstByCode_[oldCode] == position + 1) {
         // The replaced record was the first of its character: find the next one, if any.
         firstByCode_[oldCode] = 0;
         for (size_t i = position + 1; i < records_.size(); ++i) {
-            if (codeOf(records_[i].character) == oldCode) {
+            if (twoByteCode(records_[i].character) == oldCode) {
                 firstByCode_[oldCode] = static_cast<uint32_t>(i + 1);
                 break;
             }
@@ -44,7 +38,7 @@ void PoolCharTable::append(CharInfo record) {
 }
 
 void PoolCharTable::indexRecord(size_t position) {
-    int code = codeOf(records_[position].character);
+    int code = twoByteCode(records_[position].character);
     if (code < 0) return;
     uint32_t& slot = firstByCode_[code];
     if (slot == 0 || slot > position + 1) slot = static_cast<uint32_t>(position + 1);
@@ -56,7 +50,7 @@ void PoolCharTable::rebuildIndex() {
 }
 
 const CharInfo& PoolCharTable::find(const std::string& ch) const {
-    int code = codeOf(ch);
+    int code = twoByteCode(ch);
     if (code >= 0) {
         uint32_t slot = firstByCode_[code];
         return slot ? records_[slot - 1] : empty_;

@@ -13,10 +13,6 @@ extern const std::string kUnfortunateCharacters;
 
 namespace {
 
-size_t codeOf(std::string_view ch) {
-    return static_cast<size_t>(static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]));
-}
-
 std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -53,10 +49,11 @@ const UnfortunateCharacter* findUnfortunate(std::string_view character) {
     static const std::vector<const UnfortunateCharacter*> byCode = [] {
         std::vector<const UnfortunateCharacter*> index(0x10000, nullptr);
         for (const UnfortunateCharacter& entry : unfortunateCharacters())
-            if (entry.character.size() == 2) index[codeOf(entry.character)] = &entry;
+            if (const int code = twoByteCode(entry.character); code >= 0) index[static_cast<size_t>(code)] = &entry;
         return index;
     }();
-    return character.size() == 2 ? byCode[codeOf(character)] : nullptr;
+    const int code = twoByteCode(character);
+    return code < 0 ? nullptr : byCode[static_cast<size_t>(code)];
 }
 
 }  // namespace qinghe

@@ -8,11 +8,6 @@
 namespace qinghe {
 namespace {
 
-int codeOf(const std::string& ch) {
-    if (ch.size() != 2) return -1;
-    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
-}
-
 // The Chinese characters of a text the user typed; letters, digits, blanks and punctuation are
 // ignored.
 std::vector<std::string> chineseCharacters(const std::string& text) {
@@ -60,7 +55,7 @@ bool CharacterFilter::decide(const std::string& character, bool listed) {
 }
 
 void CharacterFilter::noteRefused(const std::string& character) {
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     if (code < 0 || refused_[static_cast<size_t>(code)]) return;
     refused_[static_cast<size_t>(code)] = true;
     ++refusedCount_;
@@ -68,7 +63,7 @@ void CharacterFilter::noteRefused(const std::string& character) {
 
 bool CharacterFilter::allows(const std::string& character, bool listed) {
     // Each character is judged once per job: a judgement may need a reading from the database.
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     bool allowed = false;
     if (code < 0) {
         allowed = decide(character, listed);

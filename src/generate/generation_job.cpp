@@ -11,10 +11,6 @@
 namespace qinghe {
 namespace {
 
-size_t codeOf(std::string_view ch) {
-    return static_cast<size_t>(static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]));
-}
-
 // How often the job reports its progress: often enough to look alive, rarely enough to cost
 // nothing.
 constexpr size_t kProgressEvery = 4096;
@@ -184,7 +180,7 @@ const CharInfo& GenerationJob::lookUpForNames(const std::string& character) {
     if (likeness_) likeness_->learn(character, info.basicExplanation, levels_ ? levels_->of(character) : 0);
     if (settings_.dropPoorSound) {
         const Syllable* syllable = &(syllables_[character] = usualReading(info.pinyin));
-        if (character.size() == 2) syllableByCode_[codeOf(character)] = syllable;
+        if (const int code = twoByteCode(character); code >= 0) syllableByCode_[static_cast<size_t>(code)] = syllable;
     }
     return records_.emplace(character, std::move(info)).first->second;
 }
@@ -291,12 +287,17 @@ void GenerationJob::listingPass(const Listing& listing) {
     window_.arrangeRows(listing.list, nameOrder(listed_, likeness_.has_value()));
 }
 
+const Syllable* GenerationJob::syllableOf(std::string_view character) const {
+    const int code = twoByteCode(character);
+    return code < 0 ? nullptr : syllableByCode_[static_cast<size_t>(code)];
+}
+
 bool GenerationJob::soundsPoor(const std::string& given) const {
     NameSounds name = surnameSounds_;
     forEachCharacter(given, [&](std::string_view c) {
         if (name.length == name.characters.size()) return;
         name.characters[name.length] = c;
-        name.syllables[name.length] = c.size() == 2 ? syllableByCode_[codeOf(c)] : nullptr;
+        name.syllables[name.length] = syllableOf(c);
         ++name.length;
     }, CharRule::ByteAbove122);
     return hasSoundWarning(name);
@@ -308,7 +309,7 @@ void GenerationJob::prepareSurnameSounds() {
         if (surnameSounds_.length == 2) return;
         const CharInfo& record = lookUpForNames(std::string(c));
         surnameSounds_.characters[surnameSounds_.length] = record.character;
-        surnameSounds_.syllables[surnameSounds_.length] = c.size() == 2 ? syllableByCode_[codeOf(c)] : nullptr;
+        surnameSounds_.syllables[surnameSounds_.length] = syllableOf(c);
         ++surnameSounds_.length;
     }, CharRule::ByteAbove122);
     surnameSounds_.surnameLength = surnameSounds_.length;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -89,6 +90,8 @@ private:
     void listingPass(const Listing& listing);
     // True when the full name of this given name has a warning of its sound.
     bool soundsPoor(const std::string& given) const;
+    // The reading of a character looked up with the sound filter on; null for any other.
+    const Syllable* syllableOf(std::string_view character) const;
     // The surname's part of every name's sound, read once per listing.
     void prepareSurnameSounds();
 

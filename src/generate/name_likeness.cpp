@@ -12,11 +12,6 @@
 namespace qinghe {
 namespace {
 
-int codeOf(std::string_view ch) {
-    if (ch.size() != 2) return -1;
-    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
-}
-
 // How the classic lists of one sex use each character, by its code.
 struct ListUse {
     std::vector<uint16_t> first, second, single, otherSex;
@@ -27,7 +22,7 @@ ListUse countListUse(bool girl) {
     ListUse use;
     for (auto* counts : {&use.first, &use.second, &use.single, &use.otherSex}) counts->assign(0x10000, 0);
     auto add = [](std::vector<uint16_t>& counts, const std::string& c) {
-        if (int code = codeOf(c); code >= 0) ++counts[static_cast<size_t>(code)];
+        if (int code = twoByteCode(c); code >= 0) ++counts[static_cast<size_t>(code)];
     };
     for (bool sex : {girl, !girl}) {
         const std::string& two = classicNames(sex, 2);
@@ -119,7 +114,7 @@ NameLikeness::NameLikeness(bool girl) : girl_(girl) {}
 
 NameLikeness::Weights NameLikeness::listWeights(std::string_view character) const {
     Weights w;
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     if (code < 0) return w;
     const ListUse& use = listUse(girl_);
     const size_t c = static_cast<size_t>(code);
@@ -135,7 +130,7 @@ NameLikeness::Weights NameLikeness::listWeights(std::string_view character) cons
 }
 
 void NameLikeness::learn(const std::string& character, const std::string& basicExplanation, int level) {
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     if (code < 0) return;
     Weights w = listWeights(character);
     const NameUse use = nameUseOf(basicExplanation);
@@ -152,7 +147,7 @@ void NameLikeness::learn(const std::string& character, const std::string& basicE
 }
 
 NameLikeness::Weights NameLikeness::weightsOf(std::string_view character) const {
-    const int code = codeOf(character);
+    const int code = twoByteCode(character);
     if (code >= 0)
         if (auto found = learned_.find(static_cast<uint16_t>(code)); found != learned_.end()) return found->second;
     return listWeights(character);

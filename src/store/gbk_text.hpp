@@ -52,6 +52,13 @@ void forEachCharacter(std::string_view text, Visit visit, CharRule rule = CharRu
     }
 }
 
+// The two bytes of a one-character GBK text as one number (lead << 8 | trail), for tables of
+// 65,536 entries indexed by character; -1 for any text that is not exactly two bytes.
+inline int twoByteCode(std::string_view ch) {
+    if (ch.size() != 2) return -1;
+    return static_cast<unsigned char>(ch[0]) << 8 | static_cast<unsigned char>(ch[1]);
+}
+
 // True when the text is well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(std::string_view text);
 
