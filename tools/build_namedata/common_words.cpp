@@ -305,13 +305,8 @@ CommonWords::CommonWords(WordFrequencies frequencies) : frequencies_(std::move(f
 
 std::vector<std::pair<std::string, std::string>> readOurWordSenses(const std::filesystem::path& folder) {
     std::vector<std::pair<std::string, std::string>> senses;
-    if (!std::filesystem::is_directory(folder)) return senses;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::set<std::string> seen;
-    for (const auto& file : files) {
+    for (const auto& file : sortedFiles(folder, ".txt")) {
         std::istringstream lines(readTextFile(file));
         std::string line;
         for (int number = 1; std::getline(lines, line); ++number) {

@@ -71,11 +71,7 @@ int main(int argc, char** argv) {
         namedata::CommonWords commonWords(namedata::parseWordFrequencies(namedata::readTextFile(jiebaDict)));
         for (const auto& [word, senses] : namedata::readOurWordSenses(content / "words"))
             commonWords.addOurSenses(word, senses);
-        std::vector<std::filesystem::path> explanationFiles;
-        for (const auto& entry : std::filesystem::directory_iterator(explanations))
-            if (entry.path().extension() == ".json") explanationFiles.push_back(entry.path());
-        std::sort(explanationFiles.begin(), explanationFiles.end());
-        for (const auto& path : explanationFiles) commonWords.addExplanations(namedata::readTextFile(path));
+        for (const auto& path : namedata::sortedFiles(explanations, ".json")) commonWords.addExplanations(namedata::readTextFile(path));
         namedata::UnihanData unihan = namedata::readUnihanFolder(unihanFolder);
         namedata::OpenccConverter toTraditional("s2t.json");
         namedata::OpenccConverter toSimplified("t2s.json");

@@ -71,12 +71,7 @@ void parseMeanings(const std::string& text, const std::string& sourceName, Meani
 
 MeaningTable readMeaningsFolder(const std::filesystem::path& folder) {
     MeaningTable table;
-    if (!std::filesystem::is_directory(folder)) return table;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) parseMeanings(readTextFile(file), file.string(), table);
+    for (const auto& file : sortedFiles(folder, ".txt")) parseMeanings(readTextFile(file), file.string(), table);
     return table;
 }
 

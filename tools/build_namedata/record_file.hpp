@@ -24,4 +24,8 @@ std::vector<Record> parseRecords(const std::string& text, const std::vector<std:
 
 std::string readTextFile(const std::filesystem::path& file);
 
+// The files of a folder whose names end in extension (".txt"), sorted by name, so that the rows
+// they give keep one order on every machine; none when the folder does not exist.
+std::vector<std::filesystem::path> sortedFiles(const std::filesystem::path& folder, const std::string& extension);
+
 }  // namespace namedata

@@ -103,14 +103,9 @@ void buildTalentTable(const std::filesystem::path& content, DataFile& file) {
 
 void buildSurnameTable(const std::filesystem::path& content, DataFile& file) {
     auto folder = content / "surnames";
-    if (!std::filesystem::is_directory(folder)) return;
-    std::vector<std::filesystem::path> sources;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".txt") sources.push_back(entry.path());
-    std::sort(sources.begin(), sources.end());
     std::set<std::string> seen;
     long long id = 0;
-    for (const auto& source : sources) {
+    for (const auto& source : sortedFiles(folder, ".txt")) {
         for (const Record& r : readRecords(source, kSurnameFields)) {
             if (!seen.insert(r.key).second)
                 throw std::runtime_error(source.string() + ": surname 【" + r.key + "】 appears twice");
@@ -168,14 +163,9 @@ void buildEnglishNameTable(const std::filesystem::path& content, DataFile& file)
 void buildArticleTables(const std::filesystem::path& content, DataFile& file) {
     for (const char* table : {"育儿百科", "算命风水"}) {
         auto folder = content / "articles" / table;
-        if (!std::filesystem::is_directory(folder)) continue;
-        std::vector<std::filesystem::path> sources;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == ".txt") sources.push_back(entry.path());
-        std::sort(sources.begin(), sources.end());
         std::set<std::string> titles;
         long long id = 0;
-        for (const auto& source : sources) {
+        for (const auto& source : sortedFiles(folder, ".txt")) {
             std::istringstream lines(readTextFile(source));
             std::string line, categoryId, category, title, body;
             auto flush = [&] {
