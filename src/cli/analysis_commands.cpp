@@ -9,13 +9,6 @@
 #include "store/gbk_text.hpp"
 
 namespace qinghe::cli {
-namespace {
-
-void requireArguments(const std::vector<std::string>& args, size_t count, const char* usage) {
-    if (args.size() != count) throw UsageError(std::string("usage: ") + usage);
-}
-
-}  // namespace
 
 int runScore(CliContext& context, const std::vector<std::string>& args) {
     requireArguments(args, 2, "qinghe-cli score SURNAME GIVEN");

@@ -63,6 +63,10 @@ std::string printable(std::string_view text) {
     return out;
 }
 
+void requireArguments(const std::vector<std::string>& args, size_t count, const char* usage) {
+    if (args.size() != count) throw UsageError(std::string("usage: ") + usage);
+}
+
 std::string shownArgument(std::string_view argument) {
     // Long enough to recognise, short enough to read: at most 32 characters.
     constexpr size_t kShown = 32;

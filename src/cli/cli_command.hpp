@@ -49,6 +49,8 @@ const std::vector<CliCommand>& cliCommands();
 // The argument as GBK; throws UsageError when it is not valid UTF-8, (unless allowEmpty) empty, or
 // holds characters that GBK cannot hold.
 std::string gbkArgument(const std::string& utf8, const char* what, bool allowEmpty = false);
+// Throws UsageError with "usage: " and the usage line unless there are exactly count arguments.
+void requireArguments(const std::vector<std::string>& args, size_t count, const char* usage);
 // A surname argument: one or two Chinese characters, as GBK; UsageError otherwise.
 std::string surnameArgument(const std::string& utf8);
 // An argument as a message shows it: in quotes, cut after 32 characters, control characters and

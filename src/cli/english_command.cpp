@@ -23,7 +23,7 @@ int runEnglish(CliContext& context, const std::vector<std::string>& args) {
     static const std::set<std::string> known = {"--name", "--style", "--length"};
     std::map<std::string, std::string> options;
     for (size_t i = 0; i < args.size(); i += 2) {
-        if (!known.count(args[i])) throw UsageError("unknown option '" + args[i] + "'");
+        if (!known.count(args[i])) throw UsageError("unknown option " + shownArgument(args[i]));
         if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
         options[args[i]] = args[i + 1];
     }

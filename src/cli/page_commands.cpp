@@ -11,10 +11,6 @@
 namespace qinghe::cli {
 namespace {
 
-void requireArguments(const std::vector<std::string>& args, size_t count, const char* usage) {
-    if (args.size() != count) throw UsageError(std::string("usage: ") + usage);
-}
-
 // A part of a name must hold a character: one made only of spaces has none to analyse.
 std::string namePart(const std::string& utf8, const char* what) {
     std::string text = gbkArgument(utf8, what);
