@@ -26,6 +26,15 @@ std::vector<std::string> splitCharacters(const std::string& text) {
     return characters;
 }
 
+bool containsCharacters(const std::string& text, const std::string& needle) {
+    if (needle.empty()) return true;
+    for (size_t i = 0; i + needle.size() <= text.size();) {
+        if (text.compare(i, needle.size(), needle) == 0) return true;
+        i += characterLength(text, i, CharRule::ByteAbove122);
+    }
+    return false;
+}
+
 void shuffleList(std::vector<std::string>& list, std::mt19937& random) {
     // Positions counted from 0 here: for k = 0 .. n-2 swap k with a position drawn from k .. n-1.
     for (size_t k = 0; k + 1 < list.size(); ++k) {

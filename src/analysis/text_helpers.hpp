@@ -14,6 +14,11 @@ namespace qinghe {
 // text made only of half- and full-width spaces gives the empty list.
 std::vector<std::string> splitCharacters(const std::string& text);
 
+// True when text contains needle as whole characters, cut as splitCharacters cuts them (a
+// needle's bytes that straddle two characters of text do not count). An empty needle is
+// contained in every text.
+bool containsCharacters(const std::string& text, const std::string& needle);
+
 // Forward Fisher-Yates shuffle, reseeded from the clock at every call.
 void shuffleList(std::vector<std::string>& list);
 // The same shuffle with a generator of the caller's, for repeatable runs.

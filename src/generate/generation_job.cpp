@@ -22,16 +22,6 @@ const std::string& elementCaption(size_t i) {
 
 }  // namespace
 
-bool containsCharacters(const std::string& text, const std::string& needle) {
-    if (needle.empty()) return true;
-    // Walk character starts the way splitCharacters cuts the text.
-    for (size_t i = 0; i + needle.size() <= text.size();) {
-        if (text.compare(i, needle.size(), needle) == 0) return true;
-        i += characterLength(text, i, CharRule::ByteAbove122);
-    }
-    return false;
-}
-
 int superAuspiciousThreshold(const std::string& heavenLuck) {
     static const std::array<std::pair<std::string, int>, 5> thresholds = {{
         {gbk("大凶"), 96}, {gbk("凶"), 98}, {gbk("中"), 99}, {gbk("吉"), 100}, {gbk("大吉"), 100}}};

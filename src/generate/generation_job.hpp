@@ -127,10 +127,6 @@ private:
     std::vector<std::string> secondPlace_, thirdPlace_, allPlace_;
 };
 
-// True when text contains needle as whole characters (a needle's bytes that straddle two
-// characters of text do not count). An empty needle is contained in every text.
-bool containsCharacters(const std::string& text, const std::string& needle);
-
 // The threshold of the super-auspicious mode for the luck word of the surname's heaven grid:
 // the highest score a name can reach with that heaven grid.
 int superAuspiciousThreshold(const std::string& heavenLuck);

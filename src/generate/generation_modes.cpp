@@ -8,18 +8,6 @@
 namespace qinghe {
 namespace {
 
-std::vector<std::string> splitNames(const std::string& commaSeparated) {
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start < commaSeparated.size()) {
-        size_t comma = commaSeparated.find(',', start);
-        if (comma == std::string::npos) comma = commaSeparated.size();
-        names.push_back(commaSeparated.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return names;
-}
-
 std::string nicknameOf(NicknamePattern pattern, const std::string& a) {
     switch (pattern) {
         case NicknamePattern::Double: return a + a;

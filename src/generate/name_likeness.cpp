@@ -25,12 +25,7 @@ ListUse countListUse(bool girl) {
         if (int code = twoByteCode(c); code >= 0) ++counts[static_cast<size_t>(code)];
     };
     for (bool sex : {girl, !girl}) {
-        const std::string& two = classicNames(sex, 2);
-        for (size_t start = 0; start < two.size();) {
-            size_t comma = two.find(',', start);
-            if (comma == std::string::npos) comma = two.size();
-            const std::string name = two.substr(start, comma - start);
-            start = comma + 1;
+        for (const std::string& name : splitNames(classicNames(sex, 2))) {
             const std::vector<std::string> characters = splitCharacters(name);
             if (characters.size() != 2) continue;
             if (sex == girl) {
@@ -155,17 +150,18 @@ NameLikeness::Weights NameLikeness::weightsOf(std::string_view character) const 
 
 double NameLikeness::of(const std::string& given) const {
     // Asked for every listed name: the characters are read in place.
-    std::array<std::string_view, 2> two;
+    std::array<Weights, 2> two;
     size_t count = 0;
     double sum = 0;
     forEachCharacter(given, [&](std::string_view c) {
-        if (count < two.size()) two[count] = c;
+        const Weights weights = weightsOf(c);
+        if (count < two.size()) two[count] = weights;
         ++count;
-        sum += weightsOf(c).base;
+        sum += weights.base;
     }, CharRule::ByteAbove122);
-    if (count == 1) return sum + weightsOf(two[0]).single;
+    if (count == 1) return sum + two[0].single;
     if (count != 2) return sum;
-    double likeness = sum + weightsOf(two[0]).first + weightsOf(two[1]).second;
+    double likeness = sum + two[0].first + two[1].second;
     if (listUse(girl_).names.count(given)) likeness += kClassicName;
     return likeness;
 }

@@ -16,4 +16,16 @@ const std::string& classicNames(bool girl, int nameLength) {
     return girl ? lists::kClassicGirlOne : lists::kClassicBoyOne;
 }
 
+std::vector<std::string> splitNames(const std::string& commaSeparated) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < commaSeparated.size()) {
+        size_t comma = commaSeparated.find(',', start);
+        if (comma == std::string::npos) comma = commaSeparated.size();
+        names.push_back(commaSeparated.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
+}
+
 }  // namespace qinghe

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qinghe {
 
@@ -10,5 +11,8 @@ namespace qinghe {
 const std::string& highScoreCharacters(bool girl);
 // Two-character names each followed by ",", or one-character names one after the other.
 const std::string& classicNames(bool girl, int nameLength);
+
+// The names of a comma-separated list (the two-character classic names), in order.
+std::vector<std::string> splitNames(const std::string& commaSeparated);
 
 }  // namespace qinghe

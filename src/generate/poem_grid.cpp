@@ -1,7 +1,6 @@
 #include "generate/poem_grid.hpp"
 
 #include "analysis/text_helpers.hpp"
-#include "generate/generation_job.hpp"  // containsCharacters
 #include "store/gbk_text.hpp"
 
 namespace qinghe {

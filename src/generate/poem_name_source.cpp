@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analysis/text_helpers.hpp"
-#include "generate/generation_job.hpp"  // containsCharacters
 #include "store/gbk_text.hpp"
 
 namespace qinghe {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analysis/text_helpers.hpp"
 #include "generate/generation_job.hpp"
 #include "generate/recorded_window.hpp"
 #include "store/gbk_text.hpp"
