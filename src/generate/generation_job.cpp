@@ -218,10 +218,11 @@ void GenerationJob::lookupAndPairPass(bool chosenPool) {
     const bool two = nameLength_ == 2;
     if (!two)
         window_.message(gbk("一字名数理得分较低,所以软件自动降低评分标准!"), MessageIcon::Information);
-    if (two && fixed.empty()) candidates_.reserve(entries.size() * entries.size());
     // A name of our characters twice may read vulgarly (机机; the user's own characters are the
-    // user's choice), and with 名字必须包含 every name holds that character.
+    // user's choice), and with 名字必须包含 every name holds that character: then each character
+    // pairs with it twice at most instead of with every entry.
     const std::string& must = filter_->mustContain();
+    if (two && fixed.empty()) candidates_.reserve(must.empty() ? entries.size() * entries.size() : 2 * entries.size());
     auto add = [&](const std::string& first, const std::string& second) {
         if (!must.empty() && first != must && second != must) return;
         if (!chosenPool && first == second && !filter_->allowsDoubled(first)) return;

@@ -93,13 +93,14 @@ void GenerationJob::setUpSuperAuspicious() {
         if (x == y && !filter_->allowsDoubled(x)) return;
         candidates_.push_back(x + y);
     };
+    // With 名字必须包含 only the pairs that hold that character are made: a row and a column.
     if (byPosition) {
-        candidates_.reserve(secondPlace_.size() * thirdPlace_.size());
+        candidates_.reserve(must.empty() ? secondPlace_.size() * thirdPlace_.size() : secondPlace_.size() + thirdPlace_.size());
         for (const std::string& x : secondPlace_)
             for (const std::string& y : thirdPlace_) add(x, y);
     }
     if (forAll) {
-        candidates_.reserve(candidates_.size() + allPlace_.size() * allPlace_.size());
+        candidates_.reserve(candidates_.size() + (must.empty() ? allPlace_.size() * allPlace_.size() : 2 * allPlace_.size()));
         for (const std::string& x : allPlace_)
             for (const std::string& y : allPlace_) add(x, y);
     }
