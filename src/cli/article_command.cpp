@@ -4,6 +4,7 @@
 #include "cli/cli_command.hpp"
 #include "reports/article_page.hpp"
 #include "reports/article_queries.hpp"
+#include "reports/page_text.hpp"
 
 namespace qinghe::cli {
 namespace {
@@ -67,7 +68,7 @@ int runArticles(CliContext& context, const std::vector<std::string>& args) {
     const ArticleEntry& entry = entries[articleNumber(args[1], entries.size())];
     const std::optional<Article> article = readArticle(context.database(), entry.ref);
     if (!article) throw DatabaseError("the article listed has no row");
-    out << articlePage(article->title, article->body, {}, PageCharset::Utf8) << '\n';
+    out << pageInUtf8(articlePage(article->title, article->body)) << '\n';
     return 0;
 }
 

@@ -92,16 +92,14 @@ std::string markWords(const std::string& html, const std::vector<std::string>& w
 }
 
 std::string articlePage(const std::string& title, const std::string& body,
-                        const std::vector<std::string>& words, PageCharset charset) {
+                        const std::vector<std::string>& words) {
     // The page template of the reader: the title in the page's <title> and, centred, as its
     // heading; the body below it. Each part is filled exactly once.
     std::string heading;
     markRun(title, words, true, heading);
     std::string page =
         "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"zh-cn\">\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
-    page += charset == PageCharset::Gbk ? "gbk" : "utf-8";
-    page += "\">\r\n<title>";
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gbk\">\r\n<title>";
     page += escapeHtml(title);
     page += "</title>\r\n</head>\r\n"
             "<body topmargin=\"10\" leftmargin=\"10\" rightmargin=\"3\" bottommargin=\"3\" "
@@ -110,7 +108,7 @@ std::string articlePage(const std::string& title, const std::string& body,
     page += "</H1></CENTER>\r\n";
     page += markWords(body, words);
     page += "\r\n</body>\r\n</html>";
-    return charset == PageCharset::Gbk ? page : gbkToUtf8(page);
+    return page;
 }
 
 std::string emptyCategoryPage(const std::string& category) {

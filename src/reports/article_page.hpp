@@ -8,17 +8,12 @@
 
 namespace qinghe {
 
-// The character set a page declares in its meta line: GBK for the page file the reader's
-// browser pane loads, UTF-8 for a page printed on a terminal.
-enum class PageCharset { Gbk, Utf8 };
-
-// The page of an article (GBK in, GBK out). The title goes, escaped, into the page's <title> and
+// The page of an article (GBK in, GBK out; pageInUtf8 gives the terminal's form). The title goes, escaped, into the page's <title> and
 // its heading; the body is our own HTML and goes in as it is. Each placeholder of the template
 // is filled once, so a title that happens to read like a placeholder stays what it is. The
 // words, when given, are marked in the heading and the body.
 std::string articlePage(const std::string& title, const std::string& body,
-                        const std::vector<std::string>& words = {},
-                        PageCharset charset = PageCharset::Gbk);
+                        const std::vector<std::string>& words = {});
 
 // The page shown for a category that holds no articles: its name and "本类暂无文章".
 std::string emptyCategoryPage(const std::string& category);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/article_page.hpp"
+#include "reports/page_text.hpp"
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
@@ -38,7 +39,7 @@ TEST(ArticlePage, MarksTheWordsInHeadingAndBodyButNotInTheTitleElement) {
 }
 
 TEST(ArticlePage, PagesForTheTerminalAndForAnEmptyCategory) {
-    const std::string utf8 = articlePage(gbk("胎教"), gbk("<p>音乐</p>"), {}, PageCharset::Utf8);
+    const std::string utf8 = pageInUtf8(articlePage(gbk("胎教"), gbk("<p>音乐</p>")));
     EXPECT_NE(utf8.find("charset=utf-8\">"), std::string::npos);
     EXPECT_NE(utf8.find("<H1>胎教</H1>"), std::string::npos);
     const std::string empty = gbkToUtf8(emptyCategoryPage(gbk("胎教")));
