@@ -10,6 +10,7 @@
 #include "generate/gui/english_page.hpp"
 #include "generate/gui/generation_host.hpp"
 #include "generate/gui/name_pronouncer.hpp"
+#include "gui/message_box.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 
@@ -33,9 +34,7 @@ EnglishController::EnglishController(GenerationHost& host, EnglishPage& page, st
 }
 
 void EnglishController::prompt(const char* text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("提示"), QString::fromUtf8(text), QMessageBox::Ok,
-                    host_.hostWindow());
-    box.exec();
+    tell(host_.hostWindow(), QMessageBox::NoIcon, QString::fromUtf8(text));
 }
 
 void EnglishController::startEnglishSearch() {

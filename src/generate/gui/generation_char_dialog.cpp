@@ -9,17 +9,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/message_box.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/text_box_limits.hpp"
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
 namespace {
-
-void warn(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8("提示"), text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 }  // namespace
 
@@ -80,7 +76,7 @@ GenerationCharDialog::GenerationCharDialog(GenerationCharSetting& setting, QWidg
 void GenerationCharDialog::confirm() {
     if (单选框_设置第二个字->isChecked()) {
         if (编辑框_第二个字->text().isEmpty()) {
-            warn(this, QString::fromUtf8("请输入所设定的第二个字"));
+            tell(this, QMessageBox::Warning, QString::fromUtf8("请输入所设定的第二个字"));
             return;
         }
         setting_.enabled = true;
@@ -88,7 +84,7 @@ void GenerationCharDialog::confirm() {
         setting_.secondCharacter = toGbk(编辑框_第二个字->text());
     } else if (单选框_设置第三个字->isChecked()) {
         if (编辑框_第三个字->text().isEmpty()) {
-            warn(this, QString::fromUtf8("请输入所设定的第三个字"));
+            tell(this, QMessageBox::Warning, QString::fromUtf8("请输入所设定的第三个字"));
             return;
         }
         setting_.enabled = true;

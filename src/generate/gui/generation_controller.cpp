@@ -31,6 +31,7 @@
 #include "generate/gui/waiting_window.hpp"
 #include "generate/name_list_export.hpp"
 #include "gui/data_folder.hpp"
+#include "gui/message_box.hpp"
 #include "gui/name_list_model.hpp"
 #include "gui/page_widgets.hpp"
 #include "gui/qt_text.hpp"
@@ -223,8 +224,7 @@ void GenerationController::startJob(GenerationMode mode) {
         if (page == GenerationPage::Poetry) pages_.poetry->高级选择夹2->setCurrentIndex(2);  // 生成名字
     };
     targets.message = [this](const std::string& text, MessageIcon icon) {
-        QMessageBox box(boxIcon(icon), QString::fromUtf8("提示"), toQString(text), QMessageBox::Ok, host_.hostWindow());
-        box.exec();
+        tell(host_.hostWindow(), boxIcon(icon), toQString(text));
     };
     targets.setClassicText = [this](const std::string& text) { pages_.classic->showNames(toQString(text)); };
     targets.progress = [this](size_t done, size_t total) { showProgress(done, total); };

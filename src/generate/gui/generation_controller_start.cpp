@@ -15,6 +15,7 @@
 #include "generate/gui/poetry_controller.hpp"
 #include "generate/gui/poetry_page.hpp"
 #include "generate/gui/result_pages.hpp"
+#include "gui/message_box.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 
@@ -29,15 +30,11 @@ void GenerationController::startRequested(GenerationMode mode) {
     const BirthInputs birth = host_.birthInputs();
     const std::string surname = toGbk(birth.surname->text());
     if (surname.empty()) {
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8("提示"), QString::fromUtf8("请输入姓氏!"),
-                        QMessageBox::Ok, host_.hostWindow());
-        box.exec();
+        tell(host_.hostWindow(), QMessageBox::Information, QString::fromUtf8("请输入姓氏!"));
         return;
     }
     if (!isSurnameText(surname)) {
-        QMessageBox box(QMessageBox::Information, QString::fromUtf8("提示"),
-                        QString::fromUtf8("姓氏请输入一到两个汉字。"), QMessageBox::Ok, host_.hostWindow());
-        box.exec();
+        tell(host_.hostWindow(), QMessageBox::Information, QString::fromUtf8("姓氏请输入一到两个汉字。"));
         return;
     }
     switch (mode) {

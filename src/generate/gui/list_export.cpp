@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "generate/name_list_export.hpp"  // writeExportFile
+#include "gui/message_box.hpp"
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
@@ -13,9 +14,7 @@ namespace qinghe {
 bool exportAndOpen(QWidget* parent, QStatusBar* status, const QString& path, const std::string& gbkText,
                    size_t names) {
     if (!writeExportFile(toPath(path), gbkText)) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("提示"),
-                        QString::fromUtf8("无法写入文件：") + path, QMessageBox::Ok, parent);
-        box.exec();
+        tell(parent, QMessageBox::Warning, QString::fromUtf8("无法写入文件：") + path);
         return false;
     }
     status->showMessage(QString::fromUtf8("已导出 %1 个名字到 %2").arg(names).arg(path), 15000);

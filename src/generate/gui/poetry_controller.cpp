@@ -17,6 +17,7 @@
 #include "generate/gui/poetry_page.hpp"
 #include "gui/data_folder.hpp"
 #include "gui/database_guard.hpp"
+#include "gui/message_box.hpp"
 #include "gui/name_list_model.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
@@ -27,11 +28,6 @@ namespace {
 int selectedRow(const QTableView* view) {
     const QModelIndexList rows = view->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
-    box.exec();
 }
 
 // The tooltip of a listed name: the verse of the poem it comes from.
@@ -146,7 +142,7 @@ void PoetryController::showPreview(const Poem& poem) {
     const QString path = previewFile();
     if (!replaceFile(toPath(path), poemPreviewPage(poem))) {
         browser->clear();  // never the page of another poem
-        showMessage(host_.hostWindow(), QMessageBox::Warning, QStringLiteral("无法写入文件：") + path);
+        tell(host_.hostWindow(), QMessageBox::Warning, QStringLiteral("无法写入文件：") + path);
         return;
     }
     // The browser reads the file again only when told to: the path is the same for every poem.
@@ -162,7 +158,7 @@ void PoetryController::buildCharGrid() {
     gridPoem_.reset();
     const int id = selectedPoemId();
     if (id == 0) {
-        showMessage(host_.hostWindow(), QMessageBox::NoIcon, QStringLiteral("请选择一首诗词"));
+        tell(host_.hostWindow(), QMessageBox::NoIcon, QStringLiteral("请选择一首诗词"));
         return;
     }
     if (!readGuarded(host_.hostWindow(), [&] { gridPoem_ = readPoem(host_.database(), id); }) || !gridPoem_) return;

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -20,10 +19,8 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/replace_file.hpp"
 #include "gui/app_icons.hpp"
 #include "gui/data_folder.hpp"
 #include "gui/database_guard.hpp"
@@ -33,18 +30,14 @@
 #include "gui/qt_text.hpp"
 #include "gui/text_list_model.hpp"
 #include "reports/article_page.hpp"
+#include "reports/gui/page_window.hpp"
+#include "reports/page_files.hpp"
 
 namespace qinghe {
 namespace {
 
 constexpr int kListWidth = 232;
 constexpr int kListToPage = 236;  // from the list's left edge to the browser pane's
-
-void tellNotWritten(QWidget* parent, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), QStringLiteral("无法写入文件：") + path,
-                    QMessageBox::Ok, parent);
-    box.exec();
-}
 
 }  // namespace
 
@@ -139,7 +132,7 @@ void ArticleWindow::buildToolbar() {
     addToolBar(Qt::TopToolBarArea, 工具条1);
 }
 
-QString ArticleWindow::pageFile() const { return writableDataFolder(programFolder_) + QStringLiteral("/temp.html"); }
+QString ArticleWindow::pageFile() const { return qinghe::pageFile(writableDataFolder(programFolder_), reportPageFile()); }
 
 // ---- the list ----
 
@@ -264,18 +257,14 @@ void ArticleWindow::goHome() {
 
 bool ArticleWindow::showPage(const std::string& page) {
     const QString file = pageFile();
-    if (!replaceFile(toPath(file), page)) {
+    if (!writePage(this, file, page)) {
         page_.clear();
         网页浏览框1->clear();
-        tellNotWritten(this, file);
         return false;
     }
     page_ = page;
-    // The pane decodes the file by the character set its meta line names. The file name never
-    // changes, so a page after the first is a reload.
-    const QUrl url = QUrl::fromLocalFile(file);
-    if (网页浏览框1->source() == url) 网页浏览框1->reload();
-    else 网页浏览框1->setSource(url);
+    // The pane decodes the file by the character set its meta line names.
+    loadPage(网页浏览框1, file);
     return true;
 }
 
@@ -321,9 +310,7 @@ bool ArticleWindow::exportTo(const QString& path) {
         buffer.close();
         content.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
-    if (replaceFile(toPath(path), content)) return true;
-    tellNotWritten(this, path);
-    return false;
+    return writePage(this, path, content);
 }
 
 void ArticleWindow::printArticle() {

@@ -20,18 +20,16 @@
 #include <QVBoxLayout>
 
 #include "common/replace_file.hpp"
+#include "gui/app_icons.hpp"
+#include "gui/message_box.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
 namespace {
 
-QIcon pageIcon(const char* name) { return QIcon(QStringLiteral(":/page-icons/%1.svg").arg(QLatin1String(name))); }
-
 void cannotWrite(QWidget* parent, const QString& file) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), QStringLiteral("无法写入文件：") + file,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    tell(parent, QMessageBox::Warning, QStringLiteral("无法写入文件：") + file);
 }
 
 }  // namespace
@@ -52,7 +50,7 @@ PageWindow::PageWindow(QWidget* owner, QWidget* content) : QMainWindow(owner), c
     for (size_t i = 0; i < toolbarButtons.size(); ++i) {
         if (i > 0) 工具条1->addSeparator();
         const int position = static_cast<int>(i) * 2;
-        toolbarButtons[i] = 工具条1->addAction(pageIcon(buttons[i].second), QString::fromUtf8(buttons[i].first),
+        toolbarButtons[i] = 工具条1->addAction(svgIcon(QStringLiteral("page/%1.svg").arg(QLatin1String(buttons[i].second))), QString::fromUtf8(buttons[i].first),
                                                this, [this, position] { runToolbarCommand(position); });
     }
     addToolBar(Qt::TopToolBarArea, 工具条1);

@@ -14,6 +14,7 @@
 #include "analysis/text_helpers.hpp"
 #include "gui/data_folder.hpp"
 #include "gui/database_guard.hpp"
+#include "gui/message_box.hpp"
 #include "gui/name_list_model.hpp"
 #include "gui/named_widget.hpp"
 #include "gui/text_box_limits.hpp"
@@ -96,10 +97,7 @@ void ScoringPage::prepare(const QString& surname) {
 }
 
 void ScoringPage::scoreName() {
-    auto prompt = [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("提示"), text, QMessageBox::Ok, this);
-        box.exec();
-    };
+    auto prompt = [this](const QString& text) { tell(this, QMessageBox::NoIcon, text); };
     const std::string surname = toGbk(编辑框_评分姓氏->text());
     const std::string given = toGbk(编辑框_评分名字->text());
     // A part of only spaces has no character to score, like an empty one.
