@@ -35,6 +35,19 @@ bool containsCharacters(const std::string& text, const std::string& needle) {
     return false;
 }
 
+std::string escapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    forEachCharacter(text, [&](std::string_view c) {
+        if (c == "&") out += "&amp;";
+        else if (c == "<") out += "&lt;";
+        else if (c == ">") out += "&gt;";
+        else if (c == "\"") out += "&quot;";
+        else out += c;
+    });
+    return out;
+}
+
 void shuffleList(std::vector<std::string>& list, std::mt19937& random) {
     // Positions counted from 0 here: for k = 0 .. n-2 swap k with a position drawn from k .. n-1.
     for (size_t k = 0; k + 1 < list.size(); ++k) {

@@ -19,6 +19,9 @@ std::vector<std::string> splitCharacters(const std::string& text);
 // contained in every text.
 bool containsCharacters(const std::string& text, const std::string& needle);
 
+// The text with &, <, > and " written as character references, walked by whole characters.
+std::string escapeHtml(std::string_view text);
+
 // Forward Fisher-Yates shuffle, reseeded from the clock at every call.
 void shuffleList(std::vector<std::string>& list);
 // The same shuffle with a generator of the caller's, for repeatable runs.

@@ -1,24 +1,9 @@
 #include "generate/poem_library.hpp"
 
+#include "analysis/text_helpers.hpp"
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
-namespace {
-
-// The text as HTML: the poems' own texts hold no markup, but a title may quote with < or &.
-std::string escaped(const std::string& text) {
-    std::string out;
-    forEachCharacter(text, [&](std::string_view c) {
-        if (c == "&") out += "&amp;";
-        else if (c == "<") out += "&lt;";
-        else if (c == ">") out += "&gt;";
-        else out += c;
-    });
-    return out;
-}
-
-}  // namespace
-
 std::vector<std::string> readPoets(NameDatabase& db, const std::string& filter) {
     std::vector<std::string> poets;
     auto row = db.query("select Poet from QH_Poet where instr(Poet, ?) > 0 order by OrderId ASC", {filter});
@@ -47,10 +32,10 @@ std::optional<Poem> readPoem(NameDatabase& db, int id) {
 }
 
 std::string poemPreviewPage(const Poem& poem) {
-    const std::string heading = escaped(poem.poet) + ":" + escaped(poem.title);
+    const std::string heading = escapeHtml(poem.poet) + ":" + escapeHtml(poem.title);
     const std::string stop = gbk("。");
     std::string text;
-    forEachCharacter(escaped(poem.content), [&](std::string_view c) {
+    forEachCharacter(escapeHtml(poem.content), [&](std::string_view c) {
         text += c;
         if (c == stop) text += "<br>";
     });

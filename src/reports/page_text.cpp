@@ -12,19 +12,6 @@ constexpr std::string_view kGbkCharset = "charset=gbk";
 
 }  // namespace
 
-std::string escapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    forEachCharacter(text, [&](std::string_view c) {
-        if (c == "&") out += "&amp;";
-        else if (c == "<") out += "&lt;";
-        else if (c == ">") out += "&gt;";
-        else if (c == "\"") out += "&quot;";
-        else out += c;
-    });
-    return out;
-}
-
 std::string linesToHtml(std::string_view text) {
     return replaceCharacter(escapeHtml(text), '\n', "<br>");
 }

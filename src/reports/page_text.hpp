@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace qinghe {
+#include "analysis/text_helpers.hpp"  // escapeHtml
 
-// The text with &, <, > and " written as character references.
-std::string escapeHtml(std::string_view text);
+namespace qinghe {
 
 // Plain text whose lines are separated by "\n" (the explanations of the character table) as
 // HTML: escaped, and each line feed written as <br>.
