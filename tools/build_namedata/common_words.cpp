@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "record_file.hpp"
+#include "analysis/text_helpers.hpp"
 #include "store/gbk_text.hpp"
 #include "utf8.hpp"
 
@@ -27,9 +28,8 @@ bool startsWithAny(const Text& text, std::initializer_list<const char32_t*> part
 }
 
 bool isGb2312Character(char32_t cp) {
-    std::string g = qinghe::utf8ToGbk(utf8Of(cp));
-    return g.size() == 2 && static_cast<unsigned char>(g[0]) >= 0xB0 && static_cast<unsigned char>(g[0]) <= 0xF7 &&
-           static_cast<unsigned char>(g[1]) >= 0xA1;
+    const std::string g = qinghe::utf8ToGbk(utf8Of(cp));
+    return g.size() == 2 && qinghe::isGb2312Hanzi(g);
 }
 
 bool fitsGbk(const Text& text) {

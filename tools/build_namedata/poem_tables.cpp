@@ -45,14 +45,11 @@ std::string firstPhrase(const std::string& content) {
     return phrase;
 }
 
-// Whether GBK holds the character. The unified ideographs up to U+9FA5 are all in GBK; the
-// answer for any other character is asked once and kept (the poems hold millions of characters).
+// Whether GBK holds the character. The unified ideographs up to U+9FA5 are all in GBK, and the
+// poems are mostly made of them; any other character is looked up.
 bool holdsInGbk(char32_t character) {
-    static std::map<char32_t, bool> answers;
     if (character < 0x80 || (character >= 0x4E00 && character <= 0x9FA5)) return true;
-    auto [at, added] = answers.try_emplace(character, false);
-    if (added) at->second = qinghe::utf8ToGbk(utf8Of(character)) != "?";
-    return at->second;
+    return qinghe::utf8ToGbk(utf8Of(character)) != "?";
 }
 
 // The files of a collection that are numbered by their first poem (ci.song.0.json,
