@@ -4,6 +4,7 @@
 #include "store/table_schema.hpp"
 
 namespace qinghe {
+
 CharacterLevels CharacterLevels::read(NameDatabase& db) {
     static const std::string sql = gbk("select * from QH_规范汉字");
     CharacterLevels levels;

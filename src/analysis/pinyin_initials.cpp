@@ -3,6 +3,7 @@
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
+
 PinyinInitials PinyinInitials::read(NameDatabase& db) {
     // Two columns only: the rows' long explanations are not needed.
     static const std::string sql = gbk("select 汉字, 拼音1 from QH_CNWord");

@@ -4,6 +4,7 @@
 #include "store/gbk_text.hpp"
 
 namespace qinghe {
+
 std::vector<std::string> readPoets(NameDatabase& db, const std::string& filter) {
     std::vector<std::string> poets;
     auto row = db.query("select Poet from QH_Poet where instr(Poet, ?) > 0 order by OrderId ASC", {filter});

@@ -8,10 +8,10 @@
 
 namespace qinghe {
 
-// The page of an article (GBK in, GBK out; pageInUtf8 gives the terminal's form). The title goes, escaped, into the page's <title> and
-// its heading; the body is our own HTML and goes in as it is. Each placeholder of the template
-// is filled once, so a title that happens to read like a placeholder stays what it is. The
-// words, when given, are marked in the heading and the body.
+// The page of an article (GBK in, GBK out; pageInUtf8 gives the terminal's form). The title
+// goes, escaped, into the page's <title> and its heading; the body is our own HTML and goes in as
+// it is. Each placeholder of the template is filled once, so a title that happens to read like a
+// placeholder stays what it is. The words, when given, are marked in the heading and the body.
 std::string articlePage(const std::string& title, const std::string& body,
                         const std::vector<std::string>& words = {});
 

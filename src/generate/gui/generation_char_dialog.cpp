@@ -15,10 +15,6 @@
 #include "gui/qt_text.hpp"
 
 namespace qinghe {
-namespace {
-
-}  // namespace
-
 GenerationCharDialog::GenerationCharDialog(GenerationCharSetting& setting, QWidget* parent)
     : QDialog(parent), setting_(setting) {
     setWindowTitle(QString::fromUtf8("设置辈份"));

@@ -50,8 +50,9 @@ PageWindow::PageWindow(QWidget* owner, QWidget* content) : QMainWindow(owner), c
     for (size_t i = 0; i < toolbarButtons.size(); ++i) {
         if (i > 0) 工具条1->addSeparator();
         const int position = static_cast<int>(i) * 2;
-        toolbarButtons[i] = 工具条1->addAction(svgIcon(QStringLiteral("page/%1.svg").arg(QLatin1String(buttons[i].second))), QString::fromUtf8(buttons[i].first),
-                                               this, [this, position] { runToolbarCommand(position); });
+        const QIcon icon = svgIcon(QStringLiteral("page/%1.svg").arg(QLatin1String(buttons[i].second)));
+        toolbarButtons[i] = 工具条1->addAction(icon, QString::fromUtf8(buttons[i].first), this,
+                                               [this, position] { runToolbarCommand(position); });
     }
     addToolBar(Qt::TopToolBarArea, 工具条1);
     if (auto* tabs = qobject_cast<QTabWidget*>(content_))
